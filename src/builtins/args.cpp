@@ -1,0 +1,146 @@
+// Argument access: every built-in walks its argument list from the front
+// with these fetches, which report missing arguments, wrong types and
+// leftovers in the same words everywhere.
+#include "builtins/args.h"
+#include <utility>
+#include <vector>
+#include "eval/errors.h"
+#include "eval/eval.h"
+#include "eval/protect.h"
+#include "memory/symbols.h"
+#include "toplevel/globals.h"
+
+Node* fetch_arg(Node*& cursor) {
+    if (!consp(cursor)) error_fail("too few arguments");
+    Node* arg = car(cursor);
+    cursor = cdr(cursor);
+    return arg;
+}
+
+static bool has_type(Node* arg, NodeType t) {
+    if (t == NodeType::CONS) return arg == nullptr || arg->type == NodeType::CONS;
+    return arg != nullptr && arg->type == t;
+}
+
+Node* fetch_arg_of_type(NodeType t, Node*& cursor) {
+    Node* arg = fetch_arg(cursor);
+    if (!has_type(arg, t)) error_raise("bad argument type", arg);
+    return arg;
+}
+
+Node* fetch_evaluated_arg(Node*& cursor) {
+    if (!consp(cursor)) error_fail("too few arguments");
+    Node* form = car(cursor);
+    cursor = cdr(cursor);
+    return eval_form(form);
+}
+
+Node* fetch_evaluated_arg_of_type(NodeType t, Node*& cursor) {
+    Node* value = fetch_evaluated_arg(cursor);
+    if (!has_type(value, t)) error_raise("bad argument type", value);
+    return value;
+}
+
+Node* fetch_stream_arg(Node*& cursor) {
+    Node* arg = fetch_arg(cursor);
+    if (arg == nullptr || arg->type == NodeType::CONS) return arg;
+    if (arg->type == NodeType::FILE) {
+        if (file_handle(arg) == nullptr) error_fail("file not open");
+        return arg;
+    }
+    error_raise("bad argument type", arg);
+}
+
+void check_no_more_args(Node* cursor) {
+    if (cursor != nullptr) error_fail("too many arguments");
+}
+
+TestSelection fetch_test_keyword(Node*& cursor) {
+    if (!consp(cursor)) return TestSelection{symbol_value(s_eql), true};
+    Node* key = car(cursor);
+    bool expected;
+    if (key == s_test)
+        expected = true;
+    else if (key == s_test_not)
+        expected = false;
+    else
+        error_fail("expecting :test or :test-not");
+    cursor = cdr(cursor);
+    if (!consp(cursor)) error_fail("no value for keyword argument");
+    Node* fn = car(cursor);
+    if (symbolp(fn)) fn = eval_form(fn);
+    cursor = cdr(cursor);
+    return TestSelection{fn, expected};
+}
+
+bool apply_test(Node* a, Node* b, Node* function) {
+    Node* args = nullptr;
+    ProtectMark m = protect_push(&args);
+    args = make_cons_car(b);
+    args = make_cons(a, args);
+    bool result = apply_function(function, args) != nullptr;
+    protect_restore(m);
+    return result;
+}
+
+// ---- equality ------------------------------------------------------------------
+
+bool nodes_eq(Node* a, Node* b) { return a == b; }
+
+bool nodes_eql(Node* a, Node* b) {
+    if (a == b) return true;
+    if (a == nullptr || b == nullptr || a->type != b->type) return false;
+    switch (a->type) {
+    case NodeType::FIXNUM:
+        return fixnum_value(a) == fixnum_value(b);
+    case NodeType::FLONUM:
+        return flonum_value(a) == flonum_value(b);
+    case NodeType::STRING:
+        return std::strcmp(string_text(a), string_text(b)) == 0;
+    default:
+        return false;
+    }
+}
+
+// Compares cars by recursion and cdrs by iteration; a tree nested deeper
+// than the machine stack allows in its cars is compared with an explicit
+// stack instead. Nothing here can allocate a node or jump.
+static constexpr int EQUAL_RECURSION_LIMIT = 10000;
+
+static bool equal_deep(Node* a, Node* b);
+
+static bool equal_rec(Node* a, Node* b, int depth) {
+    for (;;) {
+        if (nodes_eql(a, b)) return true;
+        if (!consp(a) || !consp(b)) return false;
+        if (depth >= EQUAL_RECURSION_LIMIT) return equal_deep(a, b);
+        if (!equal_rec(car(a), car(b), depth + 1)) return false;
+        a = cdr(a);
+        b = cdr(b);
+    }
+}
+
+static bool equal_deep(Node* a, Node* b) {
+    std::vector<std::pair<Node*, Node*>> pending;  // leaf: nothing here can jump
+    pending.emplace_back(a, b);
+    while (!pending.empty()) {
+        auto [x, y] = pending.back();
+        pending.pop_back();
+        for (;;) {
+            if (nodes_eql(x, y)) break;
+            if (!consp(x) || !consp(y)) return false;
+            pending.emplace_back(cdr(x), cdr(y));
+            x = car(x);
+            y = car(y);
+        }
+    }
+    return true;
+}
+
+bool nodes_equal(Node* a, Node* b) { return equal_rec(a, b, 0); }
+
+bool eql_member(Node* key, Node* list) {
+    for (Node* p = list; consp(p); p = cdr(p))
+        if (nodes_eql(car(p), key)) return true;
+    return false;
+}

@@ -1,0 +1,30 @@
+// The evaluator: eval_form with its break-key poll, hook and trace stack;
+// function calls of built-ins, lambda expressions, closures, macros and
+// objects; lambda-list binding into environment frames.
+#pragma once
+#include <cstdint>
+#include "memory/node.h"
+
+inline constexpr int TRACE_SIZE = 500;  // innermost forms recorded
+inline constexpr int POLL_INTERVAL = 100;  // evaluations between break-key polls
+
+extern Node* trace_stack[TRACE_SIZE];
+extern std::int16_t trace_index;
+extern std::int16_t poll_counter;
+
+void eval_init();
+Node* eval_form(Node* expr);
+Node* eval_no_hook(Node* expr);
+Node* eval_call(Node* form);
+Node* eval_arg_list(Node* args);
+Node* apply_function(Node* fun, Node* args);
+Node* apply_lambda(Node* fun, Node* args, Node* env);
+void bind_formals(Node* formals, Node* actuals, Node* frame);
+Node* env_new_frame(Node* env);
+void env_bind(Node* sym, Node* value, Node* frame);
+Node* current_form();
+
+// The message send of the object system, called for an object in the
+// function position with the unevaluated argument forms.
+using SendHook = Node* (*)(Node* object, Node* args);
+void set_send_hook(SendHook hook);

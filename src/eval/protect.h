@@ -1,0 +1,33 @@
+// The protect stack: addresses of node variables of running functions that
+// the collector treats as roots. It grows downward; the live entries run
+// from protect_top up to protect_end. Registering sets the variable to NIL.
+// Overflow sends "evaluation stack overflow" straight to the nearest error
+// target.
+#pragma once
+#include "memory/node.h"
+
+inline constexpr int PROTECT_SIZE = 1000;  // entries, fixed for the run
+
+extern Node** protect_stack[PROTECT_SIZE];
+extern Node*** protect_top;
+inline Node*** const protect_base = protect_stack;
+inline Node*** const protect_end = protect_stack + PROTECT_SIZE;
+
+using ProtectMark = Node***;
+
+[[noreturn]] void protect_overflow();
+
+inline void protect_one(Node** addr) {
+    if (protect_top == protect_base) protect_overflow();
+    *--protect_top = addr;
+    *addr = nullptr;
+}
+
+template <class... T>
+inline ProtectMark protect_push(T... addrs) {
+    ProtectMark mark = protect_top;
+    (protect_one(addrs), ...);
+    return mark;
+}
+
+inline void protect_restore(ProtectMark mark) { protect_top = mark; }

@@ -1,0 +1,110 @@
+// The four stream operations over NIL, FILE nodes and unnamed streams, and
+// the console prompt, written when the first character of a new console
+// line is wanted.
+#include "io/stream.h"
+#include <cstdio>
+#include "eval/errors.h"
+#include "eval/protect.h"
+#include "memory/symbols.h"
+#include "pc/console.h"
+#include "toplevel/globals.h"
+
+bool at_line_start = true;
+std::int16_t read_depth = 0;
+std::int64_t output_count = 0;
+
+static void write_prompt() {
+    char buf[32];
+    if (break_level != 0) {
+        std::snprintf(buf, sizeof buf, "%d:", break_level);
+        std_puts(buf);
+    }
+    if (read_depth > 0) {
+        std::snprintf(buf, sizeof buf, "%d", read_depth);
+        std_puts(buf);
+    }
+    std_puts("> ");
+}
+
+// The queued character at the head of an unnamed stream, or "bad stream".
+static Node* queue_head_fixnum(Node* head) {
+    if (!consp(head) || !fixnump(car(head))) error_fail("bad stream");
+    return car(head);
+}
+
+int stream_getc(Node* s) {
+    if (s == nullptr) return -1;
+    if (s->type == NodeType::CONS) {
+        Node* head = car(s);
+        if (head == nullptr) return -1;
+        int c = fixnum_int16(queue_head_fixnum(head));
+        set_car(s, cdr(head));
+        if (cdr(head) == nullptr) set_cdr(s, nullptr);
+        return c;
+    }
+    int saved = file_saved_char(s);
+    if (saved != NO_SAVED_CHAR) {
+        set_file_saved_char(s, NO_SAVED_CHAR);
+        return saved;
+    }
+    std::FILE* f = file_handle(s);
+    if (f == nullptr) return -1;
+    bool console = f == stdin;
+    if (console && at_line_start) {
+        write_prompt();
+        at_line_start = false;
+    }
+    int c = console_getc(f);
+    if (console && (c == '\n' || c == -1)) at_line_start = true;
+    return c;
+}
+
+int stream_peek(Node* s) {
+    if (s == nullptr) return -1;
+    if (s->type == NodeType::CONS) {
+        Node* head = car(s);
+        if (head == nullptr) return -1;
+        return fixnum_int16(queue_head_fixnum(head));
+    }
+    int c = stream_getc(s);
+    set_file_saved_char(s, c);
+    return c;
+}
+
+void stream_putc(Node* s, int c) {
+    ++output_count;
+    if (s == nullptr) return;
+    if (s->type == NodeType::CONS) {
+        Node* cell = nullptr;
+        ProtectMark m = protect_push(&cell);
+        cell = make_cons_car(nullptr);
+        set_car(cell, make_fixnum(c));
+        if (cdr(s) != nullptr)
+            set_cdr(cdr(s), cell);
+        else
+            set_car(s, cell);
+        set_cdr(s, cell);
+        protect_restore(m);
+        return;
+    }
+    std::FILE* f = file_handle(s);
+    if (f != nullptr) console_putc(c, f);
+}
+
+void stream_puts(Node* s, const char* text) {
+    for (const char* p = text; *p != '\0'; ++p) stream_putc(s, static_cast<unsigned char>(*p));
+}
+
+void stream_newline(Node* s) { stream_putc(s, '\n'); }
+
+void std_puts(const char* text) { stream_puts(symbol_value(s_standard_output), text); }
+
+void discard_input_line() {
+    if (at_line_start) return;
+    Node* in = symbol_value(s_standard_input);
+    for (;;) {
+        int c = stream_getc(in);
+        if (c == '\n' || c == -1) break;
+    }
+    at_line_start = true;
+}

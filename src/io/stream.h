@@ -1,0 +1,20 @@
+// Streams: NIL (always at its end, swallows output), FILE nodes (files, or
+// the console for the run time's standard input and output) and unnamed
+// streams (a CONS used as a character queue: car the queued FIXNUMs, oldest
+// first; cdr the last cell). The console prompt is written here, when the
+// first character of a new console line is wanted.
+#pragma once
+#include <cstdint>
+#include "memory/node.h"
+
+extern bool at_line_start;
+extern std::int16_t read_depth;
+extern std::int64_t output_count;
+
+int stream_getc(Node* s);
+int stream_peek(Node* s);
+void stream_putc(Node* s, int c);
+void stream_puts(Node* s, const char* text);
+void stream_newline(Node* s);
+void std_puts(const char* text);
+void discard_input_line();

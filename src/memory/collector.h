@@ -1,0 +1,51 @@
+// The memory manager: node segments, the free list, string and vector space,
+// and the mark-and-sweep collector with pointer-reversal marking.
+//
+// Roots, in marking order: the *OBARRAY* symbol (through it every interned
+// symbol, its value and property list, the read table and the streams),
+// current_env, and the variables registered on the protect stack. Nothing
+// else on the machine stack is scanned. Nothing inside the mark phase may
+// signal a Lisp error; a FREE cell reached while marking is fatal.
+#pragma once
+#include <cstdint>
+#include "memory/node.h"
+
+inline constexpr int DEFAULT_ALLOC_COUNT = 1000;  // cells per new segment
+
+struct Segment {
+    std::int16_t count;
+    Segment* next;
+    Node nodes[1];  // `count` cells follow
+};
+
+struct MemoryStats {
+    std::int16_t alloc_count;  // cells per new segment ("Allocate")
+    std::int64_t node_count;   // cells in all segments ("Nodes")
+    std::int64_t free_count;   // cells on the free list ("Free nodes")
+    std::int64_t segment_count;
+    std::int64_t gc_count;     // mark-and-sweep passes ("Collections")
+    std::int64_t total_bytes;  // bytes obtained for Lisp data ("Total")
+};
+extern MemoryStats mem;
+extern Node* obarray_symbol;   // the *OBARRAY* symbol, first root
+extern Node* current_env;      // the environment in force, second root
+
+void memory_init();
+Node* new_node(NodeType t);
+char* string_space(std::size_t n);         // n characters plus the end byte
+Node** vector_space(int n);                // zero-filled
+void release_string_space(char* text);     // for texts never given to a node
+void collect();
+void mark_and_sweep();
+bool add_segment();
+void print_memory_stats();
+
+// Test support: checks the heap's invariants (every free-list cell FREE,
+// no live cell pointing at a FREE cell, all flags clear). Returns an empty
+// string when sound, else a description of the first fault.
+const char* heap_check();
+
+Node* bi_gc(Node* args);      // (GC)
+Node* bi_expand(Node* args);  // (EXPAND [n])
+Node* bi_alloc(Node* args);   // (ALLOC n)
+Node* bi_mem(Node* args);     // (MEM)

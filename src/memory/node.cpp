@@ -1,0 +1,105 @@
+// Constructors of every node type. Each takes a fresh cell from new_node; a
+// constructor that needs further storage after the cell keeps the cell on the
+// protect stack until the node is complete.
+#include "memory/node.h"
+#include "memory/collector.h"
+#include "eval/protect.h"
+
+Node* make_cons(Node* a, Node* d) {
+    Node* n = new_node(NodeType::CONS);
+    n->left.node = a;
+    n->right.node = d;
+    return n;
+}
+
+Node* make_cons_car(Node* a) { return make_cons(a, nullptr); }
+Node* make_cons_cdr(Node* d) { return make_cons(nullptr, d); }
+
+Node* make_string_len(const char* text, std::size_t len) {
+    Node* n = nullptr;
+    ProtectMark m = protect_push(&n);
+    n = new_node(NodeType::STRING);
+    n->left.count = 0;
+    char* buf = string_space(len);
+    std::memcpy(buf, text, len);
+    buf[len] = '\0';
+    n->right.text = buf;
+    protect_restore(m);
+    return n;
+}
+
+Node* make_string(const char* text) { return make_string_len(text, std::strlen(text)); }
+
+Node* make_empty_string(std::size_t len) {
+    Node* n = nullptr;
+    ProtectMark m = protect_push(&n);
+    n = new_node(NodeType::STRING);
+    n->left.count = 0;
+    char* buf = string_space(len);
+    buf[0] = '\0';
+    n->right.text = buf;
+    protect_restore(m);
+    return n;
+}
+
+Node* make_static_string(const char* text) {
+    Node* n = new_node(NodeType::STRING);
+    n->left.count = 1;
+    n->right.text = const_cast<char*>(text);
+    return n;
+}
+
+Node* make_symbol_node(const char* name, bool is_static) {
+    Node* sym = nullptr;
+    ProtectMark m = protect_push(&sym);
+    sym = new_node(NodeType::SYMBOL);
+    sym->left.node = make_cons(nullptr, nullptr);
+    Node* pname = is_static ? make_static_string(name) : make_string(name);
+    set_car(sym->left.node, pname);
+    protect_restore(m);
+    return sym;
+}
+
+Node* make_subr(SubrFn entry, NodeType type) {
+    Node* n = new_node(type);
+    n->left.subr = entry;
+    return n;
+}
+
+Node* make_file(std::FILE* f) {
+    Node* n = new_node(NodeType::FILE);
+    n->left.file = f;
+    n->right.saved = NO_SAVED_CHAR;
+    return n;
+}
+
+Node* make_fixnum(std::int32_t v) {
+    Node* n = new_node(NodeType::FIXNUM);
+    n->left.fix = v;
+    return n;
+}
+
+Node* make_flonum(double v) {
+    Node* n = new_node(NodeType::FLONUM);
+    n->left.flo = static_cast<float>(v);
+    return n;
+}
+
+Node* make_vector(int count) {
+    Node* n = nullptr;
+    ProtectMark m = protect_push(&n);
+    n = new_node(NodeType::ARRAY);
+    n->left.count = 0;
+    Node** storage = count > 0 ? vector_space(count) : nullptr;
+    n->right.elements = storage;
+    n->left.count = count > 0 ? count : 0;
+    protect_restore(m);
+    return n;
+}
+
+Node* make_object(Node* cls, int count) {
+    Node* n = make_vector(count + 1);
+    set_vector_element(n, 0, cls);
+    n->type = NodeType::OBJECT;
+    return n;
+}

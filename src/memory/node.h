@@ -1,0 +1,112 @@
+// The Node: the one fixed-size cell that holds every Lisp value but NIL.
+// NIL is the null pointer. Every cell has a type tag, a flag byte that only
+// the collector touches, and two payload fields whose meaning depends on the
+// type. Constructors take cells from the collector (memory/collector.h) and
+// may therefore run a collection: callers protect what they hold.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+
+struct Node;
+using SubrFn = Node* (*)(Node* args);
+
+enum class NodeType : std::uint8_t {
+    FREE = 0, SUBR = 1, FSUBR = 2, CONS = 3, SYMBOL = 4, FIXNUM = 5,
+    STRING = 6, OBJECT = 7, FILE = 8, FLONUM = 9, ARRAY = 10,
+};
+inline constexpr int NODE_TYPE_LAST = 10;
+
+inline constexpr std::uint8_t FLAG_MARK = 1;  // reached by the mark phase
+inline constexpr std::uint8_t FLAG_LEFT = 2;  // pointer reversal is inside `left`
+
+// A FILE node's saved character when nothing has been peeked. No byte
+// (0..255) and not end of input (-1) can take this value.
+inline constexpr int NO_SAVED_CHAR = -1000;
+
+struct Node {
+    NodeType type;
+    std::uint8_t flags;
+    union {
+        Node* node;          // CONS car, SYMBOL name cell, FREE (NIL)
+        SubrFn subr;         // SUBR, FSUBR
+        std::int32_t fix;    // FIXNUM
+        float flo;           // FLONUM
+        std::intptr_t count; // ARRAY, OBJECT element count; STRING static flag
+        std::FILE* file;     // FILE handle, null once closed
+    } left;
+    union {
+        Node* node;          // CONS cdr, SYMBOL value, FREE next cell
+        char* text;          // STRING
+        Node** elements;     // ARRAY, OBJECT
+        std::intptr_t saved; // FILE saved character
+    } right;
+};
+static_assert(std::is_trivially_destructible_v<Node>);
+static_assert(std::is_trivially_copyable_v<Node>);
+static_assert(sizeof(Node) == 3 * sizeof(void*));
+
+// ---- type tests ------------------------------------------------------------
+inline NodeType node_type(const Node* n) { return n->type; }
+inline bool is_type(const Node* n, NodeType t) { return n != nullptr && n->type == t; }
+inline bool consp(const Node* n) { return is_type(n, NodeType::CONS); }
+inline bool symbolp(const Node* n) { return is_type(n, NodeType::SYMBOL); }
+inline bool fixnump(const Node* n) { return is_type(n, NodeType::FIXNUM); }
+inline bool flonump(const Node* n) { return is_type(n, NodeType::FLONUM); }
+inline bool stringp(const Node* n) { return is_type(n, NodeType::STRING); }
+inline bool arrayp(const Node* n) { return is_type(n, NodeType::ARRAY); }
+inline bool objectp(const Node* n) { return is_type(n, NodeType::OBJECT); }
+inline bool filep(const Node* n) { return is_type(n, NodeType::FILE); }
+inline bool subrp(const Node* n) { return is_type(n, NodeType::SUBR); }
+inline bool fsubrp(const Node* n) { return is_type(n, NodeType::FSUBR); }
+
+// ---- accessors (no checks: callers check the type first) -------------------
+inline Node* car(const Node* n) { return n->left.node; }
+inline Node* cdr(const Node* n) { return n->right.node; }
+inline void set_car(Node* n, Node* v) { n->left.node = v; }
+inline void set_cdr(Node* n, Node* v) { n->right.node = v; }
+
+inline Node* symbol_value(const Node* s) { return s->right.node; }
+inline void set_symbol_value(Node* s, Node* v) { s->right.node = v; }
+inline Node* symbol_pname(const Node* s) { return car(s->left.node); }
+inline Node* symbol_plist(const Node* s) { return cdr(s->left.node); }
+inline void set_symbol_plist(Node* s, Node* v) { set_cdr(s->left.node, v); }
+inline const char* symbol_name(const Node* s) { return symbol_pname(s)->right.text; }
+
+inline std::int32_t fixnum_value(const Node* n) { return n->left.fix; }
+inline double flonum_value(const Node* n) { return static_cast<double>(n->left.flo); }
+inline char* string_text(const Node* n) { return n->right.text; }
+inline bool string_is_static(const Node* n) { return n->left.count != 0; }
+inline SubrFn subr_entry(const Node* n) { return n->left.subr; }
+inline std::FILE* file_handle(const Node* n) { return n->left.file; }
+inline void set_file_handle(Node* n, std::FILE* f) { n->left.file = f; }
+inline int file_saved_char(const Node* n) { return static_cast<int>(n->right.saved); }
+inline void set_file_saved_char(Node* n, int c) { n->right.saved = c; }
+inline int vector_size(const Node* n) { return static_cast<int>(n->left.count); }
+inline Node* vector_element(const Node* n, int i) { return n->right.elements[i]; }
+inline void set_vector_element(Node* n, int i, Node* v) { n->right.elements[i] = v; }
+
+// Low 16 bits of a FIXNUM as a signed number: how counts and indices are read.
+inline std::int16_t fixnum_int16(const Node* n) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(n->left.fix & 0xFFFF));
+}
+
+// ---- constructors (may collect) ----------------------------------------------
+Node* make_cons(Node* a, Node* d);
+Node* make_cons_car(Node* a);
+Node* make_cons_cdr(Node* d);
+Node* make_string(const char* text);
+Node* make_string_len(const char* text, std::size_t n);  // copies n bytes
+Node* make_empty_string(std::size_t n);
+Node* make_static_string(const char* text);
+Node* make_symbol_node(const char* name, bool is_static);
+Node* make_subr(SubrFn entry, NodeType type);
+Node* make_file(std::FILE* f);
+Node* make_fixnum(std::int32_t v);
+Node* make_flonum(double v);
+Node* make_vector(int n);
+Node* make_object(Node* cls, int n);
+
+// (TYPE-OF x)
+Node* bi_type_of(Node* args);

@@ -1,0 +1,34 @@
+// The symbol table: a 199-bucket obarray held as the value of *OBARRAY*,
+// symbol creation, the environment-aware lookup and assignment, and
+// property lists.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include "memory/node.h"
+
+inline constexpr int OBARRAY_SIZE = 199;
+
+extern Node* unbound_symbol;  // *UNBOUND*: "no value"
+
+int hash_name(std::string_view name, int size);
+Node* intern(std::string_view name, bool is_static);
+Node* intern_static(const char* name);
+Node* create_symbol(std::string_view name, bool is_static);
+void symbols_init();
+
+Node* symbol_lookup(Node* sym);
+Node* symbol_lookup_no_object(Node* sym);
+Node* symbol_eval_value(Node* sym);
+void symbol_assign(Node* sym, Node* value);
+
+Node* find_property(Node* sym, Node* indicator);
+Node* get_property(Node* sym, Node* indicator);
+void put_property(Node* sym, Node* value, Node* indicator);
+void remove_property(Node* sym, Node* indicator);
+
+// The object system's hooks into lookup and assignment: they answer only
+// for an instance or class variable of the object whose method runs.
+// Both return true when they handled the symbol.
+using ObjectLookupHook = bool (*)(Node* sym, Node** value);
+using ObjectAssignHook = bool (*)(Node* sym, Node* value);
+void set_object_variable_hooks(ObjectLookupHook lookup, ObjectAssignHook assign);

@@ -1,0 +1,14 @@
+// The console driver: console byte input and output for the stream layer,
+// the break keys, and the banner.
+#pragma once
+#include <cstdio>
+
+void console_start(const char* banner);
+int console_getc(std::FILE* f);
+void console_putc(int c, std::FILE* f);
+void poll_break_keys();
+void console_drop_line();
+// Flushes console output (before waiting for input, and at exit).
+void console_flush();
+// Enters the PC built-ins into the symbol table.
+void register_pc_builtins();

@@ -1,0 +1,30 @@
+// initialize: builds memory, the symbol table, the evaluator's stacks, the
+// object system, the built-ins, the read table, the streams and the special
+// variables, in that order.
+#include "eval/eval.h"
+#include "io/reader.h"
+#include "memory/collector.h"
+#include "memory/symbols.h"
+#include "objects/objects.h"
+#include "pc/console.h"
+#include "toplevel/builtins.h"
+#include "toplevel/globals.h"
+
+void define_builtin(const char* name, std::int16_t kind, SubrFn entry) {
+    Node* sym = intern_static(name);
+    Node* subr = make_subr(entry, kind == KIND_FSUBR ? NodeType::FSUBR : NodeType::SUBR);
+    set_symbol_value(sym, subr);
+}
+
+void initialize() {
+    memory_init();
+    symbols_init();
+    eval_init();
+    objects_init();
+    for (const BuiltinEntry* row = builtin_table; row->name != nullptr; ++row)
+        define_builtin(row->name, row->kind, row->entry);
+    register_pc_builtins();
+    globals_init_first();
+    read_table_init();
+    globals_init_second();
+}

@@ -1,0 +1,101 @@
+// The collector: reclaiming garbage, keeping what the roots reach, marking
+// long and deep structures without the machine stack, and byte accounting.
+#include <fcntl.h>
+#include "eval/protect.h"
+#include "memory/symbols.h"
+#include "support.h"
+
+namespace {
+
+bool fcntl_is_open(int fd) { return fcntl(fd, F_GETFD) != -1; }
+
+TEST(Collector, KeepsProtectedAndReclaimsGarbage) {
+    ensure_interpreter();
+    Node* kept = nullptr;
+    ProtectMark m = protect_push(&kept);
+    for (int i = 0; i < 100; ++i) kept = make_cons(make_fixnum(i), kept);
+    for (int i = 0; i < 5000; ++i) make_cons(nullptr, nullptr);  // garbage
+    mark_and_sweep();
+    EXPECT_STREQ(heap_check(), "");
+    int n = 99;
+    for (Node* p = kept; p != nullptr; p = cdr(p), --n) {
+        ASSERT_TRUE(fixnump(car(p)));
+        EXPECT_EQ(fixnum_value(car(p)), n);
+    }
+    EXPECT_EQ(n, -1);
+    std::int64_t free_before = mem.free_count;
+    kept = nullptr;
+    mark_and_sweep();
+    EXPECT_GE(mem.free_count, free_before + 200);
+    protect_restore(m);
+}
+
+// A list a million cells long, and a million conses nested through their
+// cars, are marked by pointer reversal: a recursive marker would overflow.
+TEST(Collector, MarksLongAndDeepStructuresWithoutStack) {
+#ifdef MORVA_GC_STRESS
+    GTEST_SKIP() << "a million allocations, each collecting, is too slow here";
+#endif
+    ensure_interpreter();
+    std::int16_t saved_alloc = mem.alloc_count;
+    mem.alloc_count = 30000;  // grow in large steps: this test is about marking
+    Node *longlist = nullptr, *deep = nullptr;
+    ProtectMark m = protect_push(&longlist, &deep);
+    for (int i = 0; i < 1000000; ++i) longlist = make_cons(nullptr, longlist);
+    for (int i = 0; i < 1000000; ++i) deep = make_cons(deep, nullptr);
+    mark_and_sweep();
+    EXPECT_STREQ(heap_check(), "");
+    int count = 0;
+    for (Node* p = longlist; p != nullptr; p = cdr(p)) ++count;
+    EXPECT_EQ(count, 1000000);
+    count = 0;
+    for (Node* p = deep; p != nullptr; p = car(p)) ++count;
+    EXPECT_EQ(count, 1000000);
+    protect_restore(m);
+    mark_and_sweep();
+    mem.alloc_count = saved_alloc;
+}
+
+TEST(Collector, ReleasesStringTextAndCountsBytes) {
+    ensure_interpreter();
+    mark_and_sweep();
+    std::int64_t before = mem.total_bytes;
+    Node* s = nullptr;
+    ProtectMark m = protect_push(&s);
+    s = make_string("twelve chars");
+    EXPECT_EQ(mem.total_bytes, before + 13);
+    protect_restore(m);
+    mark_and_sweep();
+    EXPECT_EQ(mem.total_bytes, before);
+}
+
+TEST(Collector, ClosesFilesOfDeadFileNodes) {
+    ensure_interpreter();
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    int fd = fileno(f);
+    make_file(f);  // garbage at once
+    mark_and_sweep();
+    EXPECT_EQ(fcntl_is_open(fd), false);
+}
+
+TEST(Collector, SymbolsStayInternedAcrossCollections) {
+    ensure_interpreter();
+    Node* a = intern("SOME-FRESH-NAME", false);
+    mark_and_sweep();
+    EXPECT_EQ(intern("SOME-FRESH-NAME", false), a);
+    EXPECT_STREQ(symbol_name(a), "SOME-FRESH-NAME");
+}
+
+TEST(Collector, ProtectStackOverflowReachesErrorTarget) {
+    ensure_interpreter();
+    static Node* vars[1100];
+    ProtectMark m = protect_top;
+    int code = run_guarded([] {
+        for (auto& v : vars) protect_push(&v);
+    });
+    EXPECT_EQ(code, CTX_ERROR);
+    EXPECT_EQ(protect_top, m);
+}
+
+}  // namespace
