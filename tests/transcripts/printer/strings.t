@@ -1,0 +1,17 @@
+=== escaped strings
+"a	b" "\001" "\n\r\t\\" "" "\f\037 " "plain text" ""
+--- output
+> "a\tb"
+"\001"
+"\n\r\t\\"
+"\e"
+"\014\037 "
+"plain text"
+""
+> 
+
+=== a double quote inside is written unchanged
+"say \"hi\""
+--- output
+> "say "hi""
+> 
