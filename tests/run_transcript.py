@@ -62,6 +62,7 @@ def main():
     ap.add_argument("--stress", action="store_true")
     ap.add_argument("file")
     a = ap.parse_args()
+    a.morva = os.path.abspath(a.morva)
     failures = 0
     cases = parse(a.file)
     if not cases:

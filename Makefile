@@ -1,0 +1,42 @@
+# MORVA: `make run` builds and starts the interpreter; `make test` builds and
+# runs every test in the three build modes (optimised, collector stress,
+# AddressSanitizer + UndefinedBehaviorSanitizer).
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: all deps run test test-release test-stress test-sanitize bench clean
+
+all: build/morva
+
+deps:
+	@scripts/install-deps.sh
+
+build/morva: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build -j $(JOBS)
+
+run: build/morva
+	./build/morva $(ARGS)
+
+test: test-release test-stress test-sanitize
+
+test-release: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build -j $(JOBS)
+	cd build && ctest -j $(JOBS) --output-on-failure
+
+test-stress: deps
+	cmake -S . -B build-stress -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVA_GC_STRESS=ON >/dev/null
+	cmake --build build-stress -j $(JOBS)
+	cd build-stress && ctest -j $(JOBS) --output-on-failure
+
+test-sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON >/dev/null
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest -j $(JOBS) --output-on-failure
+
+bench:
+	bench/run.sh
+
+clean:
+	rm -rf build build-stress build-sanitize
