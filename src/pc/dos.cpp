@@ -1,0 +1,22 @@
+// (DOS command): runs a command line through the system's command
+// interpreter, with the terminal handed back in its normal mode meanwhile.
+#include <cerrno>
+#include <cstdlib>
+#include "builtins/args.h"
+#include "pc/console.h"
+#include "pc/screen_builtins.h"
+#include "platform/backend.h"
+#include "toplevel/globals.h"
+
+// (DOS command)
+Node* bi_dos(Node* args) {
+    Node* command = fetch_arg_of_type(NodeType::STRING, args);
+    check_no_more_args(args);
+    console_flush();
+    platform::platform_suspend();
+    int status = std::system(string_text(command));
+    int error = errno;
+    platform::platform_resume();
+    if (status == -1) return make_fixnum(error);
+    return s_true;
+}

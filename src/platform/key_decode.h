@@ -1,0 +1,36 @@
+// Turns the bytes a terminal sends for a key into the PC keyboard's AX value
+// (AH scan code, AL character code; AL 0 for the extended keys).
+//
+// Keys: ASCII as on a US keyboard (Backspace and DEL both give the Backspace
+// key 0E08h, Enter 1C0Dh); Ctrl-\ stands for Ctrl-Break (0000h); the NUL byte
+// is Ctrl-2 (0300h); ESC followed by a character is Alt with that key; the
+// VT100/xterm/Linux-console sequences for the cursor keys, Home, End, Page
+// Up/Down, Insert, Delete, F1-F12 and Shift-Tab, with the xterm Shift, Alt
+// and Ctrl modifiers; UTF-8 characters that code page 437 has give that code
+// with scan 0 (as the PC's Alt-keypad entry does).
+//
+// Bad input never produces a wrong key: an unknown sequence, a malformed one
+// and one cut short by a pause are dropped whole; a character that code page
+// 437 lacks is dropped; a byte that is not valid UTF-8 is taken as it is.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+struct DecodedKey {
+    int used;           // bytes taken; 0: the bytes so far may be a prefix, wait
+    bool has_key;       // false: the bytes were dropped
+    std::uint16_t ax;
+};
+
+// Decodes the first key of bytes[0..n), n >= 1. With `complete` no more bytes
+// are about to follow (the escape pause ran out), so nothing waits.
+DecodedKey decode_key(const unsigned char* bytes, int n, bool complete);
+
+// The AX of an ASCII key (0 to 127) as a US keyboard gives it.
+std::uint16_t ascii_key(std::uint8_t c);
+
+// Longest escape sequence kept; a longer one is dropped.
+inline constexpr int MAX_SEQUENCE = 32;
+
+}  // namespace platform
