@@ -49,7 +49,15 @@ long long now_ns() {
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
+// Output to the standard output goes through its FILE, so that it stays in
+// order with the terminal backend's own buffered output.
 void out_flush() {
+    if (out_fd == 1) {
+        std::fwrite(out, 1, static_cast<size_t>(out_len), stdout);
+        std::fflush(stdout);
+        out_len = 0;
+        return;
+    }
     int done = 0;
     while (done < out_len) {
         ssize_t n = ::write(out_fd, out + done, static_cast<size_t>(out_len - done));

@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include "builtins/args.h"
 #include "eval/context.h"
 #include "eval/errors.h"
@@ -18,6 +19,7 @@
 #include "io/stream.h"
 #include "memory/symbols.h"
 #include "pc/console.h"
+#include "platform/png_writer.h"
 #include "toplevel/builtins.h"
 #include "toplevel/globals.h"
 
@@ -94,7 +96,25 @@ static void* interpreter_thread(void* p) {
     return nullptr;
 }
 
+static const char* const USAGE = "usage: morva [--screenshot FILE.png] [file.lsp ...]\n";
+
 int main(int argc, char** argv) {
+    // Options come before the files. --screenshot FILE.png writes the CGA
+    // graphics screen to FILE.png when the program ends. Dropping an option
+    // from the front keeps argv[0] a placeholder: loading starts at argv[1].
+    while (argc > 1 && argv[1][0] == '-' && argv[1][1] == '-') {
+        if (std::strcmp(argv[1], "--help") == 0) {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[1], "--screenshot") != 0 || argc < 3) {
+            std::fputs(USAGE, stderr);
+            return 2;
+        }
+        screenshot_at_exit(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     CommandLine cl{argc, argv, 0};
     pthread_attr_t attr;
     pthread_attr_init(&attr);
