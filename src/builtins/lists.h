@@ -57,8 +57,7 @@ Node* bi_atom(Node* args);
 Node* bi_symbolp(Node* args);
 Node* bi_numberp(Node* args);
 Node* bi_boundp(Node* args);
-Node* bi_null(Node* args);
-Node* bi_not(Node* args);
+Node* bi_null(Node* args);  // NULL and NOT: one entry, two table rows
 Node* bi_listp(Node* args);
 Node* bi_consp(Node* args);
 Node* bi_eq(Node* args);
