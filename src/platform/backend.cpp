@@ -7,18 +7,23 @@ namespace platform {
 
 namespace {
 const Backend* current = nullptr;
+bool pinned = false;  // a test chose the headless backend: start-up keeps it
 }
 
 const Backend& backend() { return current ? *current : *headless_backend(); }
 
 void platform_start() {
+    if (pinned) return;
     const Backend* b = nullptr;
     if (isatty(0) && isatty(1)) b = terminal_backend_start();
     if (!b) b = stream_backend_start();
     current = b;
 }
 
-void platform_use_headless() { current = headless_backend(); }
+void platform_use_headless() {
+    current = headless_backend();
+    pinned = true;
+}
 
 BackendKind platform_kind() { return backend().kind; }
 

@@ -33,7 +33,8 @@ struct Backend {
 // Chooses the backend from the standard handles and starts it. A terminal
 // backend registers its own restoration for every way the program can end.
 void platform_start();
-// Puts the headless backend in force (tests).
+// Puts the headless backend in force for good (tests): platform_start then
+// keeps it.
 void platform_use_headless();
 BackendKind platform_kind();
 const Backend& backend();
