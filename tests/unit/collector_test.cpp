@@ -11,9 +11,13 @@ bool fcntl_is_open(int fd) { return fcntl(fd, F_GETFD) != -1; }
 
 TEST(Collector, KeepsProtectedAndReclaimsGarbage) {
     ensure_interpreter();
-    Node* kept = nullptr;
-    ProtectMark m = protect_push(&kept);
-    for (int i = 0; i < 100; ++i) kept = make_cons(make_fixnum(i), kept);
+    Node *kept = nullptr, *num = nullptr;
+    ProtectMark m = protect_push(&kept, &num);
+    for (int i = 0; i < 100; ++i) {
+        num = make_fixnum(i);
+        kept = make_cons(num, kept);
+    }
+    num = nullptr;
     for (int i = 0; i < 5000; ++i) make_cons(nullptr, nullptr);  // garbage
     mark_and_sweep();
     EXPECT_STREQ(heap_check(), "");

@@ -9,13 +9,13 @@ Read-eval-print loop: values, prompts, errors unwinding to the top level.
 > "a"
 "b"
 > 
-=== an error discards the rest of its line
+=== an error discards the rest of its line, and the break loop reads the next
 (car 'a) "lost"
-"kept"
+"in the break loop"
 --- output
 > error: bad argument type - A
+1:> "in the break loop"
 1:> [ abort to previous level ]
-> "kept"
 > 
 === unfinished lists show their depth in the prompt
 (quote

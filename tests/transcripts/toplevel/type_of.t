@@ -3,7 +3,7 @@ TYPE-OF of every kind of value.
 === the type keywords
 (type-of nil) (type-of 'a) (type-of :key) (type-of 5) (type-of 5.0) (type-of "x")
 (type-of #(1 2)) (type-of '(1)) (type-of car) (type-of quote) (type-of *standard-input*)
-(type-of 1 2) (type-of)
+(type-of 1 2) (type-of) (type-of 'lost)
 --- output
 > NIL
 :SYMBOL
@@ -11,12 +11,12 @@ TYPE-OF of every kind of value.
 :FIXNUM
 :FLONUM
 :STRING
-:ARRAY
+> :ARRAY
 :CONS
 :SUBR
 :FSUBR
 :FILE
-:FIXNUM
+> :FIXNUM
 error: too few arguments - (TYPE-OF)
 1:> [ abort to previous level ]
 > 
