@@ -114,7 +114,6 @@ DecodedKey decode_csi(const unsigned char* b, int n, bool complete) {
         if (b[3] >= 'A' && b[3] <= 'E') return found(4, extended_key(K_F1 + (b[3] - 'A'), 1));
         return dropped(b[3] >= 0x40 && b[3] <= 0x7E ? 4 : 3);
     }
-    if (n == 2 && complete) return found(2, alt_key('['));
     int params[4] = {0, 0, 0, 0};
     int count = 0;
     bool plain = true;  // only digits and semicolons so far
@@ -162,7 +161,6 @@ DecodedKey decode_ss3(const unsigned char* b, int n, bool complete) {
         ++i;
     }
     if (i == n) {
-        if (i == 2 && complete) return found(2, alt_key('O'));  // Alt-Shift-O
         return complete ? dropped(n) : WAIT;
     }
     std::uint8_t f = b[i];

@@ -10,7 +10,8 @@
 // with scan 0 (as the PC's Alt-keypad entry does).
 //
 // Bad input never produces a wrong key: an unknown sequence, a malformed one
-// and one cut short by a pause are dropped whole; a character that code page
+// and one cut short by a pause are dropped whole (so ESC [ and ESC O alone,
+// which Alt-[ and Alt-Shift-O would send, give nothing); a character that code page
 // 437 lacks is dropped; a byte that is not valid UTF-8 is taken as it is.
 #pragma once
 #include <cstdint>

@@ -70,10 +70,10 @@ TEST(KeyDecode, PrefixesWaitUntilThePauseEnds) {
                             {"\x1b[1;", 0, false, 0}, {"\x1bO", 0, false, 0}, {"\x1b[[", 0, false, 0},
                             {"\xc3", 0, false, 0}, {"\xe2\x94", 0, false, 0}};
     for (const Case& c : waiting) check(c, false);
-    // After the pause: a lone ESC is the Esc key, ESC [ and ESC O are Alt keys,
-    // anything longer cut short is dropped whole, a cut UTF-8 lead is a byte.
-    const Case after[] = {{"\x1b", 1, true, 0x011B}, {"\x1b[", 2, true, 0x1A00},
-                          {"\x1bO", 2, true, 0x1800}, {"\x1b[1;", 4, false, 0},
+    // After the pause: a lone ESC is the Esc key, a sequence cut short is
+    // dropped whole, a cut UTF-8 lead is a byte.
+    const Case after[] = {{"\x1b", 1, true, 0x011B}, {"\x1b[", 2, false, 0},
+                          {"\x1bO", 2, false, 0}, {"\x1b[1;", 4, false, 0},
                           {"\x1b[[", 3, false, 0},   {"\xc3", 1, true, 0x00C3}};
     for (const Case& c : after) check(c, true);
 }
