@@ -1,0 +1,74 @@
+// SETF: assignment through a place. A place is a symbol (assigned as SETQ
+// does) or a form headed by CAR, CDR, NTH, AREF, GET, SYMBOL-VALUE or
+// SYMBOL-PLIST. The value is computed before any argument of the place.
+#include "builtins/args.h"
+#include "builtins/eval_forms.h"
+#include "eval/errors.h"
+#include "eval/protect.h"
+#include "memory/symbols.h"
+#include "toplevel/globals.h"
+
+// Stores value through the place form (head . arguments). The caller keeps
+// value registered; `held` is a registered variable for a fetched argument
+// that must survive the evaluation of the next one.
+static void store_place(Node* place, Node* value, Node*& held) {
+    Node* head = fetch_arg_of_type(NodeType::SYMBOL, place);
+    if (head == s_get) {
+        held = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
+        Node* indicator = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
+        check_no_more_args(place);
+        put_property(held, value, indicator);
+    } else if (head == s_symbol_value) {
+        Node* sym = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
+        check_no_more_args(place);
+        set_symbol_value(sym, value);
+    } else if (head == s_symbol_plist) {
+        Node* sym = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
+        check_no_more_args(place);
+        set_symbol_plist(sym, value);
+    } else if (head == s_car || head == s_cdr) {
+        Node* list = fetch_evaluated_arg_of_type(NodeType::CONS, place);
+        check_no_more_args(place);
+        if (list == nullptr) return;
+        if (head == s_car)
+            set_car(list, value);
+        else
+            set_cdr(list, value);
+    } else if (head == s_nth) {
+        std::int16_t n = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, place));
+        Node* list = fetch_evaluated_arg_of_type(NodeType::CONS, place);
+        check_no_more_args(place);
+        while (n > 0 && consp(list)) {
+            list = cdr(list);
+            --n;
+        }
+        if (consp(list)) set_car(list, value);
+    } else if (head == s_aref) {
+        held = fetch_evaluated_arg_of_type(NodeType::ARRAY, place);
+        Node* index = fetch_evaluated_arg_of_type(NodeType::FIXNUM, place);
+        check_no_more_args(place);
+        std::int16_t i = fixnum_int16(index);
+        if (i < 0 || i >= vector_size(held)) error_raise("index out of range", index);
+        set_vector_element(held, i, value);
+    } else {
+        error_fail("bad place form");
+    }
+}
+
+// (SETF place form ...)
+Node* bi_setf(Node* args) {
+    Node *value = nullptr, *held = nullptr;
+    ProtectMark m = protect_push(&value, &held);
+    while (args != nullptr) {
+        Node* place = fetch_arg(args);
+        value = fetch_evaluated_arg(args);
+        if (symbolp(place))
+            symbol_assign(place, value);
+        else if (consp(place))
+            store_place(place, value, held);
+        else
+            error_fail("bad place form");
+    }
+    protect_restore(m);
+    return value;
+}

@@ -1,0 +1,31 @@
+// CATCH and THROW. A CATCH runs its body inside a THROW context whose value
+// is the evaluated tag; a THROW goes to the innermost CATCH of the same
+// node (EQ).
+#include "builtins/args.h"
+#include "eval/context.h"
+#include "eval/control.h"
+#include "eval/control_shared.h"
+#include "eval/protect.h"
+
+// (CATCH tag-form body...)
+Node* bi_catch(Node* args) {
+    Node* tag = nullptr;
+    ProtectMark m = protect_push(&tag);  // the context's value: kept alive here
+    tag = fetch_evaluated_arg(args);
+    Node* result = nullptr;
+    Context ctx;
+    context_begin(&ctx, CTX_THROW, tag);
+    int code = context_run(&ctx, [&] { result = eval_sequence(args); });
+    context_end(&ctx);
+    if (code == CTX_THROW) result = jump_value;
+    protect_restore(m);
+    return result;
+}
+
+// (THROW tag [value])
+Node* bi_throw(Node* args) {
+    Node* tag = fetch_arg(args);
+    Node* value = args != nullptr ? fetch_arg(args) : nullptr;
+    check_no_more_args(args);
+    jump_throw(tag, value);
+}

@@ -1,0 +1,117 @@
+// The loops DO, DO*, DOLIST and DOTIMES. Each runs its body as a tag body
+// (so GO and RETURN work inside it) in one new frame that holds its
+// variables, and drops the frame on its normal exit.
+#include "builtins/args.h"
+#include "eval/control.h"
+#include "eval/control_shared.h"
+#include "eval/eval.h"
+#include "eval/protect.h"
+#include "memory/collector.h"
+#include "memory/symbols.h"
+
+// Parallel stepping keeps every new value until all step forms have run.
+// The first stepped variable's value waits in a registered variable and the
+// others in a pending list of (variable . value) pairs, newest first; the
+// pairs are assigned in list order and the first variable last, which is
+// the order of one pending list holding them all. A loop that steps one
+// variable thus allocates nothing per pass.
+void do_step(Node* bindings, bool parallel) {
+    Node *pending = nullptr, *value = nullptr, *first_value = nullptr;
+    ProtectMark m = protect_push(&pending, &value, &first_value);
+    Node* first_var = nullptr;  // a symbol of the binding list, alive with it
+    for (; consp(bindings); bindings = cdr(bindings)) {
+        Node* spec = car(bindings);
+        if (!consp(spec)) continue;
+        Node* var = fetch_arg_of_type(NodeType::SYMBOL, spec);
+        if (consp(spec)) spec = cdr(spec);  // the initial form
+        if (!consp(spec)) continue;         // no step form
+        value = fetch_evaluated_arg(spec);
+        if (!parallel) {
+            symbol_assign(var, value);
+        } else if (first_var == nullptr) {
+            first_var = var;
+            first_value = value;
+        } else {
+            value = make_cons(var, value);
+            pending = make_cons(value, pending);
+        }
+    }
+    for (; pending != nullptr; pending = cdr(pending)) symbol_assign(car(car(pending)), cdr(car(pending)));
+    if (first_var != nullptr) symbol_assign(first_var, first_value);
+    protect_restore(m);
+}
+
+// DO and DO*: (bindings (test result...) statement-or-label...).
+static Node* do_form(Node* args, bool sequential) {
+    Node* bindings = fetch_arg_of_type(NodeType::CONS, args);
+    Node* frame = bind_new_frame(bindings, sequential);
+    Node* end_clause = fetch_arg_of_type(NodeType::CONS, args);
+    Node* test = fetch_arg(end_clause);
+    Node* result = nullptr;
+    for (;;) {
+        if (eval_form(test) != nullptr) {
+            result = nullptr;
+            for (; consp(end_clause); end_clause = cdr(end_clause)) result = eval_form(car(end_clause));
+            break;
+        }
+        if (run_tag_body(args, &result)) break;
+        do_step(bindings, !sequential);
+    }
+    current_env = cdr(frame);
+    return result;
+}
+
+// (DO bindings end-clause body...)
+Node* bi_do(Node* args) { return do_form(args, false); }
+
+// (DO* bindings end-clause body...)
+Node* bi_do_star(Node* args) { return do_form(args, true); }
+
+// (DOLIST (var list-form [result-form]) body...)
+Node* bi_dolist(Node* args) {
+    Node* spec = fetch_arg_of_type(NodeType::CONS, args);
+    Node* var = fetch_arg_of_type(NodeType::SYMBOL, spec);
+    Node* list = nullptr;
+    ProtectMark m = protect_push(&list);
+    list = fetch_evaluated_arg_of_type(NodeType::CONS, spec);
+    Node* result_form = spec != nullptr ? fetch_arg(spec) : nullptr;
+    Node* frame = env_new_frame(current_env);
+    current_env = frame;
+    env_bind(var, nullptr, frame);
+    Node* result;
+    bool returned = false;
+    for (; consp(list); list = cdr(list)) {
+        symbol_assign(var, car(list));
+        if ((returned = run_tag_body(args, &result))) break;
+    }
+    if (!returned) {
+        symbol_assign(var, nullptr);
+        result = eval_form(result_form);
+    }
+    current_env = cdr(frame);
+    protect_restore(m);
+    return result;
+}
+
+// (DOTIMES (var count-form [result-form]) body...)
+Node* bi_dotimes(Node* args) {
+    Node* spec = fetch_arg_of_type(NodeType::CONS, args);
+    Node* var = fetch_arg_of_type(NodeType::SYMBOL, spec);
+    std::int16_t count = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, spec));
+    Node* result_form = spec != nullptr ? fetch_arg(spec) : nullptr;
+    Node* frame = env_new_frame(current_env);
+    current_env = frame;
+    env_bind(var, nullptr, frame);
+    Node* result;
+    bool returned = false;
+    for (int i = 0; i < count; ++i) {
+        symbol_assign(var, make_fixnum(i));
+        if ((returned = run_tag_body(args, &result))) break;
+    }
+    if (!returned) {
+        symbol_assign(var, make_fixnum(count));
+        result = eval_form(result_form);
+    }
+    current_env = cdr(frame);
+    return result;
+}

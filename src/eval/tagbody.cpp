@@ -1,0 +1,69 @@
+// Tag bodies and PROG / PROG*, with their exits GO and RETURN.
+//
+// A tag body runs inside a context of kinds GO and RETURN whose value is
+// the body itself, where jump_go looks for labels. A GO to this body comes
+// back with the tail that starts at the label; the body re-arms its context
+// and goes on from there. Leaving a loop body by GO on every pass therefore
+// costs one longjmp and one setjmp.
+#include "builtins/args.h"
+#include "eval/context.h"
+#include "eval/control.h"
+#include "eval/control_shared.h"
+#include "eval/eval.h"
+#include "eval/protect.h"
+#include "memory/collector.h"
+
+bool run_tag_body(Node* body, Node** result) {
+    Node* stmt = nullptr;
+    ProtectMark m = protect_push(&stmt);
+    stmt = body;
+    Context ctx;
+    context_begin(&ctx, CTX_GO | CTX_RETURN, body);
+    int code;
+    for (;;) {
+        code = context_run(&ctx, [&] {
+            // Conses are statements; anything else is a label and is skipped.
+            for (; consp(stmt); stmt = cdr(stmt))
+                if (consp(car(stmt))) eval_form(car(stmt));
+        });
+        if (code != CTX_GO) break;
+        stmt = jump_value;
+    }
+    context_end(&ctx);
+    protect_restore(m);
+    if (code == CTX_RETURN) {
+        *result = jump_value;
+        return true;
+    }
+    *result = nullptr;
+    return false;
+}
+
+// PROG and PROG*: a binding form around a tag body.
+static Node* prog_form(Node* args, bool sequential) {
+    Node* frame = bind_new_frame(fetch_arg_of_type(NodeType::CONS, args), sequential);
+    Node* result;
+    run_tag_body(args, &result);
+    current_env = cdr(frame);
+    return result;
+}
+
+// (PROG bindings statement-or-label...)
+Node* bi_prog(Node* args) { return prog_form(args, false); }
+
+// (PROG* bindings statement-or-label...)
+Node* bi_prog_star(Node* args) { return prog_form(args, true); }
+
+// (GO label)
+Node* bi_go(Node* args) {
+    Node* label = fetch_arg(args);
+    check_no_more_args(args);
+    jump_go(label);
+}
+
+// (RETURN [value])
+Node* bi_return(Node* args) {
+    Node* value = args != nullptr ? fetch_arg(args) : nullptr;
+    check_no_more_args(args);
+    jump_return(value);
+}
