@@ -7,7 +7,6 @@
 // inside the 16 KiB. Lines and circles work on 32-bit coordinates inside,
 // so a figure near the ends of the 16-bit range is clipped, never wrapped.
 #include "pc/graphics.h"
-#include <cstdlib>
 #include "platform/adapter.h"
 #include "platform/cga_pixels.h"
 

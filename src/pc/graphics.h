@@ -4,9 +4,9 @@
 // Pixels are written straight into the emulated CGA memory at B800h
 // (platform::adapter().cga); only mode and palette changes go through the
 // video firmware (platform::display_call). Coordinates have their origin at
-// the bottom left, y growing upward. plot_point is the only place a byte of
-// video memory is written, and it drops every point outside the screen, so
-// no drawing operation can reach outside the 16 KiB.
+// the bottom left, y growing upward. Lines and circles draw through the same
+// one-pixel writer as plot_point, which drops every point outside the
+// screen, so no drawing operation can reach outside the 16 KiB.
 #pragma once
 #include <array>
 #include <cstdint>
