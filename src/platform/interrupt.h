@@ -6,7 +6,13 @@
 namespace platform {
 
 // Installs the handler (without SA_RESTART, so a blocked read returns).
+// The calling thread is the console's: a signal that the system delivers to
+// another thread of the process is passed on to it, so that the console's
+// blocked read is the one that returns.
 void interrupt_install();
+// In a signal handler: true when the signal was passed on to the console's
+// thread (the handler then does nothing more).
+bool forward_to_console_thread(int sig);
 // True once per signal received since the last call.
 bool interrupt_take();
 

@@ -131,7 +131,9 @@ extern "C" void on_continue(int) {
     }
 }
 
-extern "C" void on_resize(int) { view_note_resize(); }
+extern "C" void on_resize(int sig) {
+    if (!forward_to_console_thread(sig)) view_note_resize();
+}
 
 void install(int sig, void (*handler)(int), struct sigaction* old) {
     struct sigaction sa {};

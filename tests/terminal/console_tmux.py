@@ -229,6 +229,31 @@ def case_redirected_output_keeps_the_terminal_cooked(p, d):
            "terminal settings untouched", p)
 
 
+def case_sigint_in_stream_mode(p, d):
+    """Standard input a pipe: SIGINT is the Ctrl-C key, during a computation
+    and while waiting for input."""
+    import signal
+    proc = subprocess.Popen([os.path.join(d, "morva")], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, cwd=d)
+    proc.stdin.write(b"(prog () again (go again))\n")
+    proc.stdin.flush()
+    time.sleep(0.5)
+    proc.send_signal(signal.SIGINT)
+    time.sleep(0.5)
+    proc.send_signal(signal.SIGINT)  # now waiting for the next line
+    time.sleep(0.5)
+    proc.stdin.write(b"(cons 1 2)\n")
+    proc.stdin.close()
+    out = proc.stdout.read().decode("latin-1")
+    proc.wait(timeout=15)
+    body = out.split("\n", 1)[1]
+    # The newline after the loop's form is still unread when the first SIGINT
+    # comes (a pipe has no console line to drop), so it brings one more prompt.
+    want = "> \n[ back to the top level ]\n> > \n[ back to the top level ]\n> (1 . 2)\n> "
+    if body != want:
+        raise AssertionError("stream output %r, expected %r" % (body, want))
+
+
 CASES = [
     ("typing and editing", case_typing_and_editing, "./morva"),
     ("Ctrl-C ends an endless loop", case_ctrl_c_ends_an_endless_loop, "./morva"),
@@ -238,6 +263,7 @@ CASES = [
     ("killed in raw mode restores the terminal", case_killed_in_raw_mode_restores_the_terminal, "sh"),
     ("bad input and resize", case_bad_input_and_resize, "./morva"),
     ("redirected output keeps the terminal cooked", case_redirected_output_keeps_the_terminal_cooked, "sh"),
+    ("SIGINT in stream mode", case_sigint_in_stream_mode, None),
 ]
 
 
@@ -259,7 +285,7 @@ def main():
             with open(os.path.join(d, "box.lsp"), "wb") as f:
                 f.write(BOX.encode("latin-1"))
             env_prompt = "PS1='$ ' " if command == "sh" else ""
-            pane = Pane(env_prompt + command, d)
+            pane = Pane(env_prompt + command, d) if command else None
             try:
                 fn(pane, d)
                 print("ok:", name)
@@ -269,7 +295,8 @@ def main():
                 print(e)
                 failed += 1
             finally:
-                pane.close()
+                if pane:
+                    pane.close()
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 
