@@ -1,0 +1,21 @@
+; strings: 200000 passes of string-append, substring and comparison
+; (the same passes as the MORVA program); prints 100044.
+(define (strings-bench n)
+  (do ((i 0 (+ i 1))
+       (nless 0)
+       (nsame 0)
+       (acc "")
+       (c #f)
+       (u #f))
+      ((= i n) (+ nless nsame (string-length acc)))
+    (set! c (string (integer->char (+ 97 (remainder i 26)))))
+    (set! u (substring (string-append "abc" c "xyz") 2 5))
+    (if (string<? u "cmx") (set! nless (+ nless 1)))
+    (if (string=? u "cqx") (set! nsame (+ nsame 1)))
+    (set! acc (string-append acc c))
+    (if (> (string-length acc) 40)
+        (set! acc (substring acc 20 (string-length acc))))))
+
+(display (strings-bench 200000))
+(newline)
+(exit)
