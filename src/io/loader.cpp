@@ -5,56 +5,55 @@
 #include "eval/context.h"
 #include "eval/eval.h"
 #include "eval/protect.h"
+#include "io/file_names.h"
 #include "io/io_builtins.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/stream.h"
 #include "toplevel/globals.h"
 
-// Room for any name the loader is given, with ".lsp" added: longer names
-// are refused rather than cut.
-static constexpr std::size_t LOAD_NAME_BUFFER = 4096;
+// A name without a period gets the default extension. The extended name is
+// built in a STRING node of exactly the length needed, so a name of any
+// length fits, and the collector releases it even when a jump abandons the
+// loader.
+static const char* with_default_extension(const char* name, Node** holder) {
+    if (std::strchr(name, '.') != nullptr) return name;
+    std::size_t len = std::strlen(name);
+    *holder = make_empty_string(len + 4);
+    char* text = string_text(*holder);
+    std::memcpy(text, name, len);
+    std::memcpy(text + len, ".lsp", 5);
+    return text;
+}
 
 bool load_file(const char* name, bool verbose, bool print) {
-    Node *file = nullptr, *expr = nullptr;
-    ProtectMark m = protect_push(&file, &expr);
-    char path[LOAD_NAME_BUFFER];
-    std::size_t len = std::strlen(name);
-    const char* use = name;
-    if (std::strchr(name, '.') == nullptr) {
-        if (len + 5 > sizeof path) {
-            protect_restore(m);
-            return false;
-        }
-        std::memcpy(path, name, len);
-        std::memcpy(path + len, ".lsp", 5);
-        use = path;
-    }
+    Node *file = nullptr, *expr = nullptr, *path = nullptr;
+    ProtectMark m = protect_push(&file, &expr, &path);
+    const char* use = with_default_extension(name, &path);
     file = make_file(nullptr);
     if (verbose) {
         std_puts("; loading \"");
         std_puts(use);
         std_puts("\"\n");
     }
-    std::FILE* f = std::fopen(use, "r");
+    std::FILE* f = open_text_file(use, "r");
     if (f == nullptr) {
         protect_restore(m);
         return false;
     }
     set_file_handle(file, f);
-    bool result = false;
     Context ctx;
     context_begin(&ctx, CTX_ERROR, s_true);
-    context_run(&ctx, [&] {
+    int code = context_run(&ctx, [&] {
         while (read_expr(file, &expr, false)) {
             expr = eval_form(expr);
             if (print) std_print(expr);
         }
-        result = true;
     });
     context_end(&ctx);
-    std::fclose(file_handle(file));
-    set_file_handle(file, nullptr);
+    // A read error (not the end of the file) also ends the loading.
+    bool result = code == 0 && !std::ferror(f);
+    close_file_node(file);
     protect_restore(m);
     return result;
 }

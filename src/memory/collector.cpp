@@ -260,10 +260,24 @@ static void sweep() {
     }
 }
 
+// Node variables of the system that stay roots for the whole run (the
+// predefined classes, which the system uses whatever their symbols hold).
+static constexpr int PERMANENT_ROOTS = 8;
+static Node** permanent_roots[PERMANENT_ROOTS];
+static int permanent_root_count = 0;
+
+void collector_add_root(Node** addr) {
+    for (int i = 0; i < permanent_root_count; ++i)
+        if (permanent_roots[i] == addr) return;
+    if (permanent_root_count == PERMANENT_ROOTS) std::abort();  // a fault of the system
+    permanent_roots[permanent_root_count++] = addr;
+}
+
 void mark_and_sweep() {
     mark(obarray_symbol);
     mark(current_env);
     for (Node*** p = protect_top; p < protect_end; ++p) mark(**p);
+    for (int i = 0; i < permanent_root_count; ++i) mark(*permanent_roots[i]);
     sweep();
     ++mem.gc_count;
 }

@@ -37,6 +37,8 @@ Node** vector_space(int n);                // zero-filled
 void release_string_space(char* text);     // for texts never given to a node
 void collect();
 void mark_and_sweep();
+// Makes a node variable of the system a root for the rest of the run.
+void collector_add_root(Node** addr);
 bool add_segment();
 void print_memory_stats();
 

@@ -1,0 +1,57 @@
+// READ, READ-CHAR, PEEK-CHAR and WRITE-CHAR: expressions and characters
+// from and to streams. A character is a FIXNUM of its code; the end of
+// input is NIL.
+#include <cctype>
+#include "builtins/args.h"
+#include "eval/protect.h"
+#include "io/io_args.h"
+#include "io/io_builtins.h"
+#include "io/reader.h"
+#include "io/stream.h"
+#include "toplevel/globals.h"
+
+static Node* char_or_nil(int c) { return c == -1 ? nullptr : make_fixnum(c); }
+
+// (READ [stream [eof-value [nested]]])
+Node* bi_read(Node* args) {
+    Node* stream = fetch_optional_stream(args, s_standard_input);
+    Node* eof_value = consp(args) ? fetch_arg(args) : nullptr;
+    bool nested = consp(args) ? fetch_arg(args) != nullptr : false;
+    check_no_more_args(args);
+    Node* expr = nullptr;
+    ProtectMark m = protect_push(&expr);
+    Node* result = read_expr(stream, &expr, nested) ? expr : eof_value;
+    protect_restore(m);
+    return result;
+}
+
+// (READ-CHAR [stream])
+Node* bi_read_char(Node* args) {
+    Node* stream = fetch_optional_stream(args, s_standard_input);
+    check_no_more_args(args);
+    return char_or_nil(stream_getc(stream));
+}
+
+// (PEEK-CHAR [skip-white-space [stream]])
+Node* bi_peek_char(Node* args) {
+    bool skip = consp(args) ? fetch_arg(args) != nullptr : false;
+    Node* stream = fetch_optional_stream(args, s_standard_input);
+    check_no_more_args(args);
+    int c = stream_peek(stream);
+    if (skip) {
+        while (c >= 0 && c <= 255 && std::isspace(c)) {
+            stream_getc(stream);
+            c = stream_peek(stream);
+        }
+    }
+    return char_or_nil(c);
+}
+
+// (WRITE-CHAR code [stream])
+Node* bi_write_char(Node* args) {
+    Node* code = fetch_arg_of_type(NodeType::FIXNUM, args);
+    Node* stream = fetch_optional_stream(args, s_standard_output);
+    check_no_more_args(args);
+    stream_putc(stream, fixnum_int16(code));
+    return code;
+}
