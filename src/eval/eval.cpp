@@ -113,13 +113,13 @@ Node* eval_call(Node* form) {
     switch (fun->type) {
     case NodeType::SUBR: {
         args = eval_arg_list(args);
-        ProtectMark before = protect_top;
+        [[maybe_unused]] ProtectMark before = protect_top;
         value = subr_entry(fun)(args);
         CHECK_BALANCE(before, fun);
         break;
     }
     case NodeType::FSUBR: {
-        ProtectMark before = protect_top;
+        [[maybe_unused]] ProtectMark before = protect_top;
         value = subr_entry(fun)(args);
         CHECK_BALANCE(before, fun);
         break;
@@ -174,7 +174,7 @@ Node* eval_arg_list(Node* list) {
 Node* apply_function(Node* fun, Node* args) {
     if (fun == nullptr) error_fail("bad function");
     if (fun->type == NodeType::SUBR) {
-        ProtectMark before = protect_top;
+        [[maybe_unused]] ProtectMark before = protect_top;
         Node* value = subr_entry(fun)(args);
         CHECK_BALANCE(before, fun);
         return value;
