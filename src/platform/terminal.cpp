@@ -178,8 +178,7 @@ void decode_input() {
 void check_flags() {
     if (reenter_pending) {
         reenter_pending = 0;
-        view_reenter();
-        view_changed();
+        view_after_stop();
     }
     if (interrupt_take()) key_buffer_put(KEY_CTRL_C);
 }

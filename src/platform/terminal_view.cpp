@@ -244,6 +244,18 @@ void view_reenter() {
     view_flush();
 }
 
+void view_after_stop() {
+    style_known = false;
+    if (left || !full_screen) return;  // during DOS, view_reenter will do it
+    put("\x1b[?1049h\x1b[H\x1b[2J");
+    query_size();
+    forget_shown();
+    if (cga_view_showing()) {
+        std::fflush(stdout);
+        cga_view_leave(1);
+    }
+}
+
 const char* view_emergency_reset() {
     return full_screen ? "\x1b[0m\x1b[?25h\x1b[?1049l" : "\x1b[0m\x1b[?25h";
 }

@@ -22,6 +22,9 @@ void view_flush();
 void view_leave();
 // Takes the terminal again after view_leave.
 void view_reenter();
+// After a stop (SIGTSTP/SIGCONT): the terminal's own screen was put back
+// behind the view's back; the view takes the terminal again and repaints.
+void view_after_stop();
 // The bytes that undo what the view has set up, for a signal handler to
 // write() as they are: colours, cursor, alternate screen.
 const char* view_emergency_reset();

@@ -193,6 +193,29 @@ def case_killed_in_raw_mode_restores_the_terminal(p, d):
            "terminal settings as before SIGTERM", p)
 
 
+def case_stopped_and_continued(p, d):
+    p.wait(r"^\$ ?$")
+    p.text("./morva")
+    p.keys("Enter")
+    p.wait(r"^> ?$")
+    p.text("(set-cursor 4 4)")
+    p.keys("Enter")
+    p.wait(r"^    NIL$")
+    pid = subprocess.run(["pgrep", "-n", "-f", "^./morva$"], capture_output=True, text=True).stdout.split()
+    expect(pid, "the program's process", p)
+    os.kill(int(pid[0]), 20)  # SIGTSTP
+    p.wait(r"Stopped")
+    expect(not p.alternate_screen(), "the shell's screen while stopped", p)
+    p.text("fg")
+    p.keys("Enter")
+    time.sleep(0.3)
+    p.text("(cons 1 2)")
+    p.keys("Enter")
+    s = p.wait(r"^\(1 \. 2\)$")
+    expect(p.alternate_screen(), "the full-screen view is back", p)
+    expect(re.search(r"^    NIL\n> \(cons 1 2\)$", s, re.M), "the screen repainted as it was", p)
+
+
 def case_bad_input_and_resize(p, d):
     p.wait(r"^> ?$")
     p.text("(set-cursor 2 0)")
@@ -261,6 +284,7 @@ CASES = [
     ("framed box with code page 437", case_framed_box_with_code_page_437, "./morva box.lsp"),
     ("terminal restored after EXIT", case_terminal_restored_after_exit, "sh"),
     ("killed in raw mode restores the terminal", case_killed_in_raw_mode_restores_the_terminal, "sh"),
+    ("stopped and continued", case_stopped_and_continued, "bash --norc --noprofile"),
     ("bad input and resize", case_bad_input_and_resize, "./morva"),
     ("redirected output keeps the terminal cooked", case_redirected_output_keeps_the_terminal_cooked, "sh"),
     ("SIGINT in stream mode", case_sigint_in_stream_mode, None),
@@ -284,8 +308,10 @@ def main():
             os.symlink(morva, os.path.join(d, "morva"))
             with open(os.path.join(d, "box.lsp"), "wb") as f:
                 f.write(BOX.encode("latin-1"))
-            env_prompt = "PS1='$ ' " if command == "sh" else ""
-            pane = Pane(env_prompt + command, d) if command else None
+            env_prompt = "PS1='$ ' " if command and command.split()[0] in ("sh", "bash") else ""
+            pane = None
+            if command:
+                pane = Pane(env_prompt + command, d)
             try:
                 fn(pane, d)
                 print("ok:", name)
