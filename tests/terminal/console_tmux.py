@@ -225,8 +225,8 @@ def case_bad_input_and_resize(p, d):
     p.text("(cons")
     p.text("\x1b[99~\x1b[?1;2c\x1b[<0;3;4M")
     p.text(" 7")
-    p.text("\x1b[")  # cut short by a pause
-    time.sleep(0.2)
+    p.text("\x1b[")  # cut short by a pause (the console waits 50 ms)
+    time.sleep(1.0)
     p.text(" 8)")
     tmux("resize-window", "-t", "t", "-x", "70", "-y", "20")
     time.sleep(0.2)
