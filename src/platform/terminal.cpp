@@ -124,7 +124,9 @@ extern "C" void on_stop(int) {
     sigaction(SIGTSTP, &sa, nullptr);
 }
 
-extern "C" void on_continue(int) {
+extern "C" void on_continue(int sig) {
+    // On the console's thread, so that its wait for a key wakes up and repaints.
+    if (forward_to_console_thread(sig)) return;
     if (raw_wanted) {
         tcsetattr(0, TCSADRAIN, &raw_mode);
         reenter_pending = 1;

@@ -48,6 +48,12 @@ class Pane:
     def alternate_screen(self):
         return tmux("display-message", "-t", "t", "-p", "#{alternate_on}").strip() == "1"
 
+    def program_pid(self):
+        """The process the pane's shell started (this pane's morva)."""
+        shell = tmux("display-message", "-t", "t", "-p", "#{pane_pid}").strip()
+        out = subprocess.run(["pgrep", "-P", shell], capture_output=True, text=True).stdout.split()
+        return int(out[0]) if out else None
+
     def dead(self):
         return tmux("display-message", "-t", "t", "-p", "#{pane_dead}").strip() == "1"
 
@@ -184,9 +190,9 @@ def case_killed_in_raw_mode_restores_the_terminal(p, d):
     p.text("(clear)")
     p.keys("Enter")
     p.wait(r"^NIL$")
-    pid = subprocess.run(["pgrep", "-n", "-f", "^./morva$"], capture_output=True, text=True).stdout.split()
+    pid = p.program_pid()
     expect(pid, "the program's process", p)
-    os.kill(int(pid[0]), 15)
+    os.kill(pid, 15)
     p.wait(r"^done$")
     expect(not p.alternate_screen(), "normal screen after SIGTERM", p)
     expect(open(os.path.join(d, "before")).read() == open(os.path.join(d, "after")).read(),
@@ -201,18 +207,20 @@ def case_stopped_and_continued(p, d):
     p.text("(set-cursor 4 4)")
     p.keys("Enter")
     p.wait(r"^    NIL$")
-    pid = subprocess.run(["pgrep", "-n", "-f", "^./morva$"], capture_output=True, text=True).stdout.split()
+    pid = p.program_pid()
     expect(pid, "the program's process", p)
-    os.kill(int(pid[0]), 20)  # SIGTSTP
+    os.kill(pid, 20)  # SIGTSTP
     p.wait(r"Stopped")
     expect(not p.alternate_screen(), "the shell's screen while stopped", p)
     p.text("fg")
     p.keys("Enter")
-    time.sleep(0.3)
+    end = time.time() + 15
+    while not p.alternate_screen():  # continued: the full-screen view comes back
+        expect(time.time() < end, "the full-screen view is back", p)
+        time.sleep(0.05)
     p.text("(cons 1 2)")
     p.keys("Enter")
     s = p.wait(r"^\(1 \. 2\)$")
-    expect(p.alternate_screen(), "the full-screen view is back", p)
     expect(re.search(r"^    NIL\n> \(cons 1 2\)$", s, re.M), "the screen repainted as it was", p)
 
 
