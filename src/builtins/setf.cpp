@@ -9,15 +9,16 @@
 #include "toplevel/globals.h"
 
 // Stores value through the place form (head . arguments). The caller keeps
-// value registered; `held` is a registered variable for a fetched argument
-// that must survive the evaluation of the next one.
-static void store_place(Node* place, Node* value, Node*& held) {
+// value registered; `held` and `held2` are registered variables for fetched
+// arguments that must survive what follows them (the evaluation of the next
+// argument, the allocation of a new property).
+static void store_place(Node* place, Node* value, Node*& held, Node*& held2) {
     Node* head = fetch_arg_of_type(NodeType::SYMBOL, place);
     if (head == s_get) {
         held = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
-        Node* indicator = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
+        held2 = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
         check_no_more_args(place);
-        put_property(held, value, indicator);
+        put_property(held, value, held2);
     } else if (head == s_symbol_value) {
         Node* sym = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
         check_no_more_args(place);
@@ -57,15 +58,15 @@ static void store_place(Node* place, Node* value, Node*& held) {
 
 // (SETF place form ...)
 Node* bi_setf(Node* args) {
-    Node *value = nullptr, *held = nullptr;
-    ProtectMark m = protect_push(&value, &held);
+    Node *value = nullptr, *held = nullptr, *held2 = nullptr;
+    ProtectMark m = protect_push(&value, &held, &held2);
     while (args != nullptr) {
         Node* place = fetch_arg(args);
         value = fetch_evaluated_arg(args);
         if (symbolp(place))
             symbol_assign(place, value);
         else if (consp(place))
-            store_place(place, value, held);
+            store_place(place, value, held, held2);
         else
             error_fail("bad place form");
     }

@@ -207,3 +207,48 @@ l
 > error: bad place form - (SETF (CAR L) (QUOTE DONE) (FOO) 2)
 > (DONE 2)
 > 
+=== setf of get adds a property at the front or replaces it; symbol-plist replaces the list
+(setq s (make-symbol "S"))
+(setf (get s 'a) 1)
+(setf (get s 'b) 2)
+(symbol-plist s)
+(setf (get s 'a) 'new)
+(symbol-plist s)
+(get s 'a)
+(setf (symbol-plist s) '(c 3))
+(get s 'c)
+(get s 'a)
+--- output
+> S
+> 1
+> 2
+> (B 2 A 1)
+> NEW
+> (B 2 A NEW)
+> NEW
+> (C 3)
+> 3
+> NIL
+> 
+=== setf of get with fresh symbols keeps them
+(setq s (make-symbol "S"))
+(setf (get s (make-symbol "FRESH")) (list 'value))
+(gc)
+(symbol-plist s)
+(setf (get (make-symbol "GONE") 'p) 1)
+--- output
+> S
+> (VALUE)
+> NIL
+> (FRESH (VALUE))
+> 1
+> 
+=== setf of symbol-value sets the global value only
+(setq g 'old)
+(let ((g 'bound)) (setf (symbol-value 'g) 'new) (list g (symbol-value 'g)))
+g
+--- output
+> OLD
+> (BOUND NEW)
+> NEW
+> 
