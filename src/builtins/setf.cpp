@@ -9,11 +9,13 @@
 #include "toplevel/globals.h"
 
 // Stores value through the place form (head . arguments). The caller keeps
-// value registered; `held` and `held2` are registered variables for fetched
-// arguments that must survive what follows them (the evaluation of the next
-// argument, the allocation of a new property).
-static void store_place(Node* place, Node* value, Node*& held, Node*& held2) {
+// value registered; `held` and `held2` keep fetched arguments that must
+// survive what follows them (the evaluation of the next argument, the
+// allocation of a new property).
+static void store_place(Node* place, Node* value) {
     Node* head = fetch_arg_of_type(NodeType::SYMBOL, place);
+    Node *held = nullptr, *held2 = nullptr;
+    ProtectMark m = protect_push(&held, &held2);
     if (head == s_get) {
         held = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
         held2 = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
@@ -30,11 +32,12 @@ static void store_place(Node* place, Node* value, Node*& held, Node*& held2) {
     } else if (head == s_car || head == s_cdr) {
         Node* list = fetch_evaluated_arg_of_type(NodeType::CONS, place);
         check_no_more_args(place);
-        if (list == nullptr) return;
-        if (head == s_car)
-            set_car(list, value);
-        else
-            set_cdr(list, value);
+        if (list != nullptr) {
+            if (head == s_car)
+                set_car(list, value);
+            else
+                set_cdr(list, value);
+        }
     } else if (head == s_nth) {
         std::int16_t n = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, place));
         Node* list = fetch_evaluated_arg_of_type(NodeType::CONS, place);
@@ -54,19 +57,20 @@ static void store_place(Node* place, Node* value, Node*& held, Node*& held2) {
     } else {
         error_fail("bad place form");
     }
+    protect_restore(m);
 }
 
 // (SETF place form ...)
 Node* bi_setf(Node* args) {
-    Node *value = nullptr, *held = nullptr, *held2 = nullptr;
-    ProtectMark m = protect_push(&value, &held, &held2);
+    Node* value = nullptr;
+    ProtectMark m = protect_push(&value);
     while (args != nullptr) {
         Node* place = fetch_arg(args);
         value = fetch_evaluated_arg(args);
         if (symbolp(place))
             symbol_assign(place, value);
         else if (consp(place))
-            store_place(place, value, held, held2);
+            store_place(place, value);
         else
             error_fail("bad place form");
     }
