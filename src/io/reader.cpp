@@ -126,7 +126,7 @@ ReadOutcome read_one(Node* stream, Node** out) {
         *out = car(r);
         return ReadOutcome::EXPR;
     }
-    error_raise("illegal character", make_fixnum(c));
+    read_error_char("illegal character", c);
 }
 
 Node* read_token(Node* stream, int c) {
@@ -293,6 +293,15 @@ Node* read_string(Node* stream) {
     Node* s = make_string(text_end(&b));
     protect_restore(m);
     return s;
+}
+
+void read_error_char(const char* message, int c) {
+    // The value stays registered while the error line is printed (which may
+    // allocate); the jump that follows resets the protect stack.
+    Node* value;
+    protect_push(&value);
+    value = make_fixnum(c);
+    error_raise(message, value);
 }
 
 void eof_error(Node* stream) {

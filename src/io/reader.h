@@ -24,3 +24,5 @@ Node* read_hex(Node* stream);     // after "#x" or "#X"
 Node* read_string(Node* stream);  // after the opening double quote: a STRING
 // Drops one more character of the stream, then signals "unexpected EOF".
 [[noreturn]] void eof_error(Node* stream);
+// Signals the message with the character c, as a FIXNUM, as its value.
+[[noreturn]] void read_error_char(const char* message, int c);

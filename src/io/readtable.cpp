@@ -41,7 +41,7 @@ Node* read_macro_hash(Node* args) {
     case 'x':
     case 'X': return read_result(read_hex(stream));
     case '\\': return read_result(make_fixnum(stream_getc(stream)));
-    default: error_raise("illegal character after #", make_fixnum(c));
+    default: read_error_char("illegal character after #", c);
     }
 }
 

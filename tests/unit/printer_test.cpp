@@ -1,0 +1,142 @@
+// The printer seen from C++: identity forms (which show addresses), plain
+// mode, and the walks into long and deep structures.
+#include <cinttypes>
+#include "io/printer.h"
+#include "io/reader.h"
+#include "memory/symbols.h"
+#include "support.h"
+#include "text_stream.h"
+#include "toplevel/globals.h"
+
+namespace {
+
+class PrinterTest : public ::testing::Test {
+protected:
+    Node *in = nullptr, *out = nullptr, *x = nullptr;
+    ProtectMark mark = nullptr;
+
+    void SetUp() override {
+        ensure_interpreter();
+        mark = protect_push(&in, &out, &x);
+        out = make_cons(nullptr, nullptr);
+    }
+    void TearDown() override { protect_restore(mark); }
+
+    std::string printed(Node* v, bool escape) {
+        print_expr(out, v, escape);
+        return drain_stream(out);
+    }
+    Node* read_text(std::string_view text) {
+        fill_stream(&in, text);
+        EXPECT_TRUE(read_expr(in, &x, false));
+        return x;
+    }
+};
+
+std::string identity(const char* name, const Node* n) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "#<%s: #%" PRIxPTR ">", name,
+                  reinterpret_cast<std::uintptr_t>(n));
+    return buf;
+}
+
+TEST_F(PrinterTest, IdentityForms) {
+    Node* quote = symbol_value(s_quote);
+    ASSERT_TRUE(fsubrp(quote));
+    EXPECT_EQ(printed(quote, true), identity("FSubr", quote));
+    Node* list_reader = cdr(read_table_entry('('));
+    EXPECT_EQ(printed(list_reader, false), identity("Subr", list_reader));
+    Node* input = symbol_value(s_standard_input);
+    EXPECT_EQ(printed(input, true), identity("File", input));
+    x = make_object(nullptr, 0);
+    EXPECT_EQ(printed(x, true), identity("Object", x));
+    static Node free_cell{NodeType::FREE, 0, {}, {}};
+    EXPECT_EQ(printed(&free_cell, true), identity("Free", &free_cell));
+    static Node odd_cell{static_cast<NodeType>(77), 0, {}, {}};
+    EXPECT_EQ(printed(&odd_cell, true), identity("Foo", &odd_cell));
+}
+
+TEST_F(PrinterTest, PlainModeWritesStringTextsEverywhere) {
+    Node* v = read_text("(1 \"x\" #(\"a\\tb\" (\"\\351\")) . \"q\\\"\")");
+    EXPECT_EQ(printed(v, false), "(1 x #(a\tb (\xe9)) . q\")");
+    EXPECT_EQ(printed(v, true), "(1 \"x\" #(\"a\\tb\" (\"\\351\")) . \"q\"\")");
+}
+
+TEST_F(PrinterTest, EscapedBytesReadBackToThemselves) {
+    // Every byte from 1 to 255 but the double quote, which is written
+    // unescaped and so ends the string when read back.
+    std::string all;
+    for (int i = 1; i < 256; ++i)
+        if (i != '"') all += static_cast<char>(i);
+    x = make_string(all.c_str());
+    Node* back = read_text(printed(x, true));
+    ASSERT_TRUE(stringp(back));
+    // ESC is written \e, which reads as the letter e.
+    std::string expected = all;
+    expected[26] = 'e';
+    EXPECT_EQ(std::string(string_text(back)), expected);
+}
+
+TEST_F(PrinterTest, FloatsPrintWithSixDigits) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {{1.0, "1"}, {1.5, "1.5"}, {1e10, "1e+10"}, {0.1f, "0.1"}, {-2.5e-5, "-2.5e-05"}};
+    for (const Case& c : cases) {
+        char buf[32];
+        format_flonum(buf, c.v);
+        EXPECT_STREQ(buf, c.text);
+    }
+}
+
+#ifndef MORVA_GC_STRESS
+// Conses nested `depth` deep through their cars (NIL innermost), or arrays
+// of one element nested so.
+Node* nest(int depth, bool arrays) {
+    Node *v = nullptr, *a = nullptr;
+    ProtectMark m = protect_push(&v, &a);
+    for (int i = 0; i < depth; ++i) {
+        if (arrays) {
+            a = make_vector(1);
+            set_vector_element(a, 0, v);
+            v = a;
+        } else {
+            v = make_cons(v, nullptr);
+        }
+    }
+    protect_restore(m);
+    return v;
+}
+
+std::string repeat(const char* s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+// Beyond PRINT_DEPTH_LIMIT nested levels the rest prints as "...".
+TEST_F(PrinterTest, DeepNestingStopsAtTheDepthLimit) {
+    const int limit = PRINT_DEPTH_LIMIT;
+    x = nest(limit, false);
+    std::string text;
+    run_on_large_stack([&] { text = printed(x, true); });
+    EXPECT_EQ(text, repeat("(", limit) + "NIL" + repeat(")", limit));
+    x = nest(limit + 1, false);
+    run_on_large_stack([&] { text = printed(x, true); });
+    EXPECT_EQ(text, repeat("(", limit) + "..." + repeat(")", limit));
+    x = nest(limit + 50000, true);
+    run_on_large_stack([&] { text = printed(x, true); });
+    EXPECT_EQ(text, repeat("#(", limit) + "..." + repeat(")", limit));
+}
+
+// The walk along the cdrs is a loop: a long list needs no stack.
+TEST_F(PrinterTest, LongListsPrintWithoutRecursion) {
+    const int n = 1000000;
+    for (int i = 0; i < n; ++i) x = make_cons(nullptr, x);
+    output_count = 0;
+    print_expr(nullptr, x, true);
+    EXPECT_EQ(output_count, 1 + 3 * std::int64_t{n} + (n - 1) + 1);
+}
+#endif
+
+}  // namespace
