@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "builtins/arith.h"
-#include "builtins/args.h"
+#include "builtins/arith_fetch.h"
 #include "eval/errors.h"
 
 namespace {
@@ -70,7 +70,7 @@ inline float float_step(ReduceOp op, float acc, float x) {
 // The rest of a call once the running result is a float.
 Node* reduce_floats(ReduceOp op, float acc, Node* args) {
     while (args != nullptr) {
-        Node* arg = fetch_arg(args);
+        Node* arg = arith_fetch(args);
         float x;
         if (fixnump(arg))
             x = static_cast<float>(fixnum_value(arg));
@@ -86,12 +86,12 @@ Node* reduce_floats(ReduceOp op, float acc, Node* args) {
 // Inlined into each entry, so the operation is a constant there and the
 // two-FIXNUM case of + or - is a short straight path.
 [[gnu::always_inline]] inline Node* arith_reduce(ReduceOp op, Node* args) {
-    Node* first = fetch_arg(args);
+    Node* first = arith_fetch(args);
     if (fixnump(first)) {
         std::int32_t acc = fixnum_value(first);
         if (op == ReduceOp::SUB && args == nullptr) return make_fixnum(wrap(0u - bits(acc)));
         while (args != nullptr) {
-            Node* arg = fetch_arg(args);
+            Node* arg = arith_fetch(args);
             if (fixnump(arg)) {
                 acc = integer_step(op, acc, fixnum_value(arg));
             } else if (flonump(arg)) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "builtins/arith.h"
-#include "builtins/args.h"
+#include "builtins/arith_fetch.h"
 #include "eval/errors.h"
 #include "toplevel/globals.h"
 
@@ -35,8 +35,8 @@ bool float_test(PredicateOp op, double x) {
 }
 
 [[gnu::always_inline]] inline Node* arith_predicate(PredicateOp op, Node* args) {
-    Node* arg = fetch_arg(args);
-    check_no_more_args(args);
+    Node* arg = arith_fetch(args);
+    arith_check_end(args);
     bool holds;
     if (fixnump(arg))
         holds = integer_test(op, fixnum_value(arg));

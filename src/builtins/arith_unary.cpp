@@ -7,7 +7,7 @@
 
 #include "builtins/arith.h"
 #include "builtins/arith_random.h"
-#include "builtins/args.h"
+#include "builtins/arith_fetch.h"
 #include "eval/errors.h"
 
 namespace {
@@ -71,8 +71,8 @@ Node* float_unary(UnaryOp op, double x) {
 }
 
 [[gnu::always_inline]] inline Node* arith_unary(UnaryOp op, Node* args) {
-    Node* arg = fetch_arg(args);
-    check_no_more_args(args);
+    Node* arg = arith_fetch(args);
+    arith_check_end(args);
     if (fixnump(arg)) return integer_unary(op, fixnum_value(arg));
     if (flonump(arg)) return float_unary(op, flonum_value(arg));
     error_raise("bad argument type", arg);

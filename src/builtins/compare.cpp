@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "builtins/arith.h"
-#include "builtins/args.h"
+#include "builtins/arith_fetch.h"
 #include "eval/errors.h"
 #include "toplevel/globals.h"
 
@@ -43,9 +43,9 @@ inline bool number_value(const Node* n, double* v) {
 }
 
 [[gnu::always_inline]] inline Node* arith_compare(Relation rel, Node* args) {
-    Node* a = fetch_arg(args);
-    Node* b = fetch_arg(args);
-    check_no_more_args(args);
+    Node* a = arith_fetch(args);
+    Node* b = arith_fetch(args);
+    arith_check_end(args);
     bool holds;
     double x, y;
     if (fixnump(a) && fixnump(b)) {

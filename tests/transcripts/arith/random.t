@@ -7,6 +7,7 @@ of its argument, from a generator that starts the same at every start.
 > (4 95 69 27 44 90)
 > 
 === ranges: (ok distinct-values) over 2000 draws (distinct values counted up to 100)
+%nostress
 (defun check (n lo hi) (let ((ok t) (seen nil)) (dotimes (i 2000) (let ((r (random n))) (if (or (< r lo) (> r hi)) (setq ok nil)) (if (not (member r seen)) (setq seen (cons r seen))))) (list ok (min 100 (length seen)))))
 (check 10 0 9) (check -10 0 9) (check 65546 0 9) (check 2 0 1) (check 1 0 0) (check 0 0 0)
 (check 65536 0 0) (check 32768 0 32767) (check -32768 0 32767)
