@@ -189,3 +189,11 @@ NIL
 NIL
 NIL
 > 
+=== a float result beyond single precision's range becomes an infinity
+(> (* 1e30 1e30) 3e38) (< (* -1e30 1e30) -3e38) (= (* 1e30 1e30) (* 1e20 1e20 1e20)) (> (+ 3e38 3e38) 3e38)
+--- output
+> T
+T
+T
+T
+> 

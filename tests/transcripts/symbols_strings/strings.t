@@ -169,3 +169,8 @@ T
 ""
 T
 > 
+=== SUBSTR over a grid of starts -3..7 (rows) and lengths -2..6 (columns)
+(let ((out "")) (dotimes (i 11) (dotimes (j 9) (setq out (strcat out (substr "abcde" (- i 3) (- j 2)) "/"))) (setq out (strcat out "|"))) out)
+--- output
+> "///////a/ab/|//////a/ab/abc/|/////a/ab/abc/abcd/|////a/ab/abc/abcd/abcde/|///a/ab/abc/abcd/abcde/abcde/|///b/bc/bcd/bcde/bcde/bcde/|///c/cd/cde/cde/cde/cde/|///d/de/de/de/de/de/|///e/e/e/e/e/e/|/////////|/////////|"
+> 
