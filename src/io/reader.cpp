@@ -92,13 +92,19 @@ Node* read_table_entry(int c) {
 
 // ---- expressions ----------------------------------------------------------------
 
+// The stream is held here for the whole read, because the caller may have
+// it only as the value of a variable that a macro function could change.
+// Within the read, each macro function's argument list holds it.
 bool read_expr(Node* stream, Node** out, bool nested) {
     if (!nested) read_depth = 0;
-    for (;;) {
-        ReadOutcome r = read_one(stream, out);
-        if (r == ReadOutcome::EXPR) return true;
-        if (r == ReadOutcome::END) return false;
-    }
+    Node* s;
+    ProtectMark m = protect_push(&s);
+    s = stream;
+    ReadOutcome r;
+    do r = read_one(s, out);
+    while (r == ReadOutcome::NOTHING);
+    protect_restore(m);
+    return r == ReadOutcome::EXPR;
 }
 
 ReadOutcome read_one(Node* stream, Node** out) {
@@ -111,15 +117,14 @@ ReadOutcome read_one(Node* stream, Node** out) {
         return ReadOutcome::EXPR;
     }
     if (consp(entry)) {
-        // The macro function gets (stream char); the list and the stream it
-        // names are held while it runs, which may be any Lisp code.
-        Node *s, *fun, *args;
-        ProtectMark m = protect_push(&s, &fun, &args);
-        s = stream;
+        // The macro function gets (stream char); it and the list are held
+        // while it runs, which may be any Lisp code.
+        Node *fun, *args;
+        ProtectMark m = protect_push(&fun, &args);
         fun = cdr(entry);
         args = make_fixnum(c);
         args = make_cons_car(args);
-        args = make_cons(s, args);
+        args = make_cons(stream, args);
         Node* r = apply_function(fun, args);
         protect_restore(m);
         if (!consp(r)) return ReadOutcome::NOTHING;

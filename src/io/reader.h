@@ -13,6 +13,7 @@ Node* parse_number(const char* token);  // NIL when the token is no number
 enum class ReadOutcome { END, NOTHING, EXPR };
 
 // One step of reading; *out, registered by the caller, gets the expression.
+// The stream must stay reachable meanwhile (read_expr holds it).
 ReadOutcome read_one(Node* stream, Node** out);
 // A symbol or number token whose first character c was already taken.
 Node* read_token(Node* stream, int c);
