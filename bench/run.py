@@ -11,7 +11,7 @@ time of each interpreter (process start included), the ratio peer/MORVA
 Usually started through bench/run.sh, which builds MORVA and installs the
 peers first.
 """
-import argparse, os, shutil, statistics, subprocess, sys, tempfile, threading, time
+import argparse, os, shutil, signal, statistics, subprocess, sys, tempfile, threading, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -68,21 +68,33 @@ MISSING = {
 }
 
 
+TIME = "/usr/bin/time" if os.access("/usr/bin/time", os.X_OK) else None
+
+
 def run_once(cmd, cwd, timeout):
-    """Runs one program; returns (seconds, peak KB, stdout, status)."""
-    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+    """Runs one program; returns (seconds, peak KB or None, output, status).
+
+    The peak resident memory is the one GNU time reports: the rusage that the
+    parent could read itself would include the memory of the Python process
+    that forked the child, which exec keeps in the child's high-water mark."""
+    with tempfile.TemporaryFile() as out, tempfile.NamedTemporaryFile() as mem:
+        if TIME:
+            cmd = [TIME, "-f", "%M", "-o", mem.name] + cmd
         start = time.perf_counter()
-        proc = subprocess.Popen(cmd, cwd=cwd, stdin=subprocess.DEVNULL, stdout=out, stderr=err)
-        timer = threading.Timer(timeout, proc.kill)
+        proc = subprocess.Popen(cmd, cwd=cwd, stdin=subprocess.DEVNULL, stdout=out,
+                                stderr=subprocess.STDOUT, start_new_session=True)
+        timer = threading.Timer(timeout, os.killpg, (proc.pid, signal.SIGKILL))
         timer.start()
-        _, status, usage = os.wait4(proc.pid, 0)
+        status = proc.wait()
         elapsed = time.perf_counter() - start
         timer.cancel()
         out.seek(0)
-        err.seek(0)
-        text = out.read().decode("latin-1") + err.read().decode("latin-1")
-    timed_out = elapsed >= timeout
-    return elapsed, usage.ru_maxrss, text, "timeout" if timed_out else status
+        text = out.read().decode("latin-1")
+        try:
+            kb = int(open(mem.name).read().split()[-1])
+        except (ValueError, IndexError):
+            kb = None
+    return elapsed, kb, text, "timeout" if elapsed >= timeout else status
 
 
 def last_result(text):
@@ -147,7 +159,7 @@ def main():
                     failed[key] = "wrong result: %r" % got[:40]
                 else:
                     times.setdefault(key, []).append(secs)
-                    if name == "morva":
+                    if name == "morva" and kb is not None:
                         peak[b] = max(peak.get(b, 0), kb)
                 if key in failed:
                     print("   %s %s: %s" % (name, b, failed[key]), flush=True)

@@ -14,8 +14,14 @@ root=$(dirname "$here")
 build="$root/build-bench"
 
 echo "== building MORVA (Release) in $build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target morva -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+mkdir -p "$build"
+log="$build/build.log"
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
+       cmake --build "$build" --target morva -j "$(nproc 2>/dev/null || echo 2)"; } >"$log" 2>&1; then
+    tail -20 "$log"
+    echo "== the build failed; the whole log is in $log"
+    exit 1
+fi
 
 # command:package pairs of the peers
 peers="tinyscheme:tinyscheme elk:elk clisp:clisp emacs:emacs-nox newlisp:newlisp picolisp:picolisp"
@@ -25,6 +31,8 @@ for p in $peers; do
     pkg=${p#*:}
     command -v "$cmd" >/dev/null 2>&1 || missing="$missing $pkg"
 done
+# GNU time measures the peak memory
+[ -x /usr/bin/time ] || missing="$missing time"
 if [ -n "$missing" ]; then
     echo "== installing missing peers:$missing"
     if [ "$(id -u)" = 0 ]; then sudo=""; else sudo="sudo"; fi
