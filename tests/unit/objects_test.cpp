@@ -81,7 +81,7 @@ TEST(Objects, PredefinedClassesOutliveTheirSymbols) {
     // Allocate enough to reuse any cell the sweep freed.
     Node* junk = nullptr;
     ProtectMark m = protect_push(&junk);
-    for (int i = 0; i < 20000; ++i) junk = make_cons(make_fixnum(i), junk);
+    for (int i = 0; i < 20000; ++i) junk = make_cons_cdr(junk);
     junk = nullptr;
     protect_restore(m);
     ASSERT_TRUE(objectp(class_class));
