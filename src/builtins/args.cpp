@@ -10,23 +10,9 @@
 #include "memory/symbols.h"
 #include "toplevel/globals.h"
 
-Node* fetch_arg(Node*& cursor) {
-    if (!consp(cursor)) error_fail("too few arguments");
-    Node* arg = car(cursor);
-    cursor = cdr(cursor);
-    return arg;
-}
-
-static bool has_type(Node* arg, NodeType t) {
-    if (t == NodeType::CONS) return arg == nullptr || arg->type == NodeType::CONS;
-    return arg != nullptr && arg->type == t;
-}
-
-Node* fetch_arg_of_type(NodeType t, Node*& cursor) {
-    Node* arg = fetch_arg(cursor);
-    if (!has_type(arg, t)) error_raise("bad argument type", arg);
-    return arg;
-}
+void args_too_few() { error_fail("too few arguments"); }
+void args_too_many() { error_fail("too many arguments"); }
+void args_bad_type(Node* arg) { error_raise("bad argument type", arg); }
 
 Node* fetch_evaluated_arg(Node*& cursor) {
     if (!consp(cursor)) error_fail("too few arguments");
@@ -37,7 +23,7 @@ Node* fetch_evaluated_arg(Node*& cursor) {
 
 Node* fetch_evaluated_arg_of_type(NodeType t, Node*& cursor) {
     Node* value = fetch_evaluated_arg(cursor);
-    if (!has_type(value, t)) error_raise("bad argument type", value);
+    if (!arg_has_type(value, t)) error_raise("bad argument type", value);
     return value;
 }
 
@@ -49,10 +35,6 @@ Node* fetch_stream_arg(Node*& cursor) {
         return arg;
     }
     error_raise("bad argument type", arg);
-}
-
-void check_no_more_args(Node* cursor) {
-    if (cursor != nullptr) error_fail("too many arguments");
 }
 
 TestSelection fetch_test_keyword(Node*& cursor) {

@@ -4,12 +4,40 @@
 #pragma once
 #include "memory/node.h"
 
-Node* fetch_arg(Node*& cursor);
-Node* fetch_arg_of_type(NodeType t, Node*& cursor);
+// The error ends of the fetches, kept out of line.
+[[noreturn]] void args_too_few();
+[[noreturn]] void args_too_many();
+[[noreturn]] void args_bad_type(Node* arg);
+
+inline Node* fetch_arg(Node*& cursor) {
+    if (cursor == nullptr || cursor->type != NodeType::CONS) [[unlikely]]
+        args_too_few();
+    Node* arg = cursor->left.node;
+    cursor = cursor->right.node;
+    return arg;
+}
+
+// The tag CONS admits NIL too; every other tag only a node of that type.
+inline bool arg_has_type(const Node* arg, NodeType t) {
+    if (arg == nullptr) return t == NodeType::CONS;
+    return arg->type == t;
+}
+
+inline Node* fetch_arg_of_type(NodeType t, Node*& cursor) {
+    Node* arg = fetch_arg(cursor);
+    if (!arg_has_type(arg, t)) [[unlikely]]
+        args_bad_type(arg);
+    return arg;
+}
+
+inline void check_no_more_args(Node* cursor) {
+    if (cursor != nullptr) [[unlikely]]
+        args_too_many();
+}
+
 Node* fetch_evaluated_arg(Node*& cursor);
 Node* fetch_evaluated_arg_of_type(NodeType t, Node*& cursor);
 Node* fetch_stream_arg(Node*& cursor);
-void check_no_more_args(Node* cursor);
 
 struct TestSelection {
     Node* function;

@@ -43,6 +43,15 @@ void error_break(const char* message, Node* value) {
 
 void print_error(const char* header, const char* cont_message, const char* message, Node* value) {
     if (s_standard_output == nullptr) return;  // nowhere to write yet
+    // Printing to an unnamed stream allocates, so the value is held while it
+    // prints (unless the protect stack is full, which is what the error may
+    // be reporting).
+    Node* held = nullptr;
+    ProtectMark m = protect_top;
+    if (protect_top != protect_base) {
+        protect_push(&held);
+        held = value;
+    }
     std_puts(header);
     std_puts(": ");
     std_puts(message);
@@ -57,6 +66,7 @@ void print_error(const char* header, const char* cont_message, const char* messa
         std_puts(cont_message);
         std_puts("\n");
     }
+    protect_restore(m);
 }
 
 void break_loop(const char* header, const char* cont_message, const char* message, Node* value,

@@ -64,9 +64,11 @@ Node* eval_form(Node* expr) {
         value = nullptr;
     else if (expr->type == NodeType::CONS)
         value = eval_call(expr);
-    else if (expr->type == NodeType::SYMBOL)
-        value = symbol_eval_value(expr);
-    else
+    else if (expr->type == NodeType::SYMBOL) {
+        value = symbol_lookup(expr);
+        if (value == unbound_symbol) [[unlikely]]
+            value = symbol_eval_value(expr);
+    } else
         value = expr;
     --trace_index;
     return value;

@@ -13,6 +13,7 @@
 // reached from a root means the heap is corrupt, and the program ends.
 #include "memory/collector.h"
 #include <cinttypes>
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include "eval/errors.h"
@@ -110,9 +111,22 @@ bool add_segment() {
     return true;
 }
 
+// After a collection the heap grows, a segment at a time, until at least
+// alloc_count cells are free, and also as many cells as are live and
+// GROWTH_FLOOR segments' worth: a heap that only grew by one segment per
+// shortage would collect every alloc_count allocations and mark the whole
+// live data each time, which makes building large data quadratic.
+static constexpr std::int64_t GROWTH_FLOOR = 16;
+
 void collect() {
     mark_and_sweep();
-    if (mem.free_count < mem.alloc_count) add_segment();
+    std::int64_t live = mem.node_count - mem.free_count;
+    std::int64_t want = std::max<std::int64_t>(live, GROWTH_FLOOR * mem.alloc_count);
+    if (mem.free_count < mem.alloc_count) {
+        if (!add_segment()) return;
+    }
+    while (mem.free_count < want && add_segment()) {
+    }
 }
 
 // ---- mark ----------------------------------------------------------------------

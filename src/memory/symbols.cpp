@@ -14,11 +14,11 @@
 
 Node* unbound_symbol = nullptr;
 
-static ObjectLookupHook object_lookup = nullptr;
+ObjectLookupHook object_lookup_hook = nullptr;
 static ObjectAssignHook object_assign = nullptr;
 
 void set_object_variable_hooks(ObjectLookupHook lookup, ObjectAssignHook assign) {
-    object_lookup = lookup;
+    object_lookup_hook = lookup;
     object_assign = assign;
 }
 
@@ -89,26 +89,8 @@ void symbols_init() {
 
 // ---- values ------------------------------------------------------------------------
 
-static Node* find_binding(Node* sym) {
-    for (Node* frame = current_env; consp(frame); frame = cdr(frame)) {
-        for (Node* b = car(frame); consp(b); b = cdr(b)) {
-            Node* binding = car(b);
-            if (consp(binding) && car(binding) == sym) return binding;
-        }
-    }
-    return nullptr;
-}
-
 static bool object_step_applies() {
-    return object_lookup != nullptr && s_self != nullptr && symbol_value(s_self) != nullptr;
-}
-
-Node* symbol_lookup(Node* sym) {
-    if (object_step_applies()) {
-        Node* value;
-        if (object_lookup(sym, &value)) return value;
-    }
-    return symbol_lookup_no_object(sym);
+    return object_lookup_hook != nullptr && s_self != nullptr && symbol_value(s_self) != nullptr;
 }
 
 Node* symbol_lookup_no_object(Node* sym) {

@@ -16,7 +16,7 @@ Node* intern_static(const char* name);
 Node* create_symbol(std::string_view name, bool is_static);
 void symbols_init();
 
-Node* symbol_lookup(Node* sym);
+inline Node* symbol_lookup(Node* sym);
 Node* symbol_lookup_no_object(Node* sym);
 Node* symbol_eval_value(Node* sym);
 void symbol_assign(Node* sym, Node* value);
@@ -32,3 +32,33 @@ void remove_property(Node* sym, Node* indicator);
 using ObjectLookupHook = bool (*)(Node* sym, Node** value);
 using ObjectAssignHook = bool (*)(Node* sym, Node* value);
 void set_object_variable_hooks(ObjectLookupHook lookup, ObjectAssignHook assign);
+
+// ---- the lookup, inline for the evaluator --------------------------------------
+
+extern ObjectLookupHook object_lookup_hook;  // null until an object method has run
+extern Node* s_self;
+extern Node* current_env;
+
+// The binding of the symbol in current_env, or NIL. A frame or binding that is
+// not a cons ends the walk.
+inline Node* find_binding(Node* sym) {
+    for (Node* frame = current_env; frame != nullptr && frame->type == NodeType::CONS;
+         frame = frame->right.node) {
+        for (Node* b = frame->left.node; b != nullptr && b->type == NodeType::CONS;
+             b = b->right.node) {
+            Node* binding = b->left.node;
+            if (binding != nullptr && binding->type == NodeType::CONS && binding->left.node == sym)
+                return binding;
+        }
+    }
+    return nullptr;
+}
+
+inline Node* symbol_lookup(Node* sym) {
+    if (object_lookup_hook != nullptr && s_self != nullptr && symbol_value(s_self) != nullptr) {
+        Node* value;
+        if (object_lookup_hook(sym, &value)) return value;
+    }
+    Node* binding = find_binding(sym);
+    return binding != nullptr ? binding->right.node : symbol_value(sym);
+}
