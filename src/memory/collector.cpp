@@ -120,6 +120,12 @@ static constexpr std::int64_t GROWTH_FLOOR = 16;
 
 void collect() {
     mark_and_sweep();
+#ifdef MORVA_GC_STRESS
+    // Every allocation collects: keep the heap as small as the plain rule
+    // allows, so that each of those collections stays cheap.
+    if (mem.free_count < mem.alloc_count) add_segment();
+    return;
+#endif
     std::int64_t live = mem.node_count - mem.free_count;
     std::int64_t want = std::max<std::int64_t>(live, GROWTH_FLOOR * mem.alloc_count);
     if (mem.free_count < mem.alloc_count) {
