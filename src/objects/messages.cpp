@@ -53,7 +53,8 @@ Node* send_message(Node* object, Node* rest) {
 Node* invoke_method(Node* receiver, Node* entry, Node* holder, Node* args) {
     Node *saved_env = nullptr, *frame = nullptr, *method = nullptr, *result = nullptr;
     ProtectMark m = protect_push(&saved_env, &frame, &method, &result);
-    enable_object_variables();
+    ProtectMark activation = protect_top;
+    method_entered(activation);
     bool after_new = car(entry) == new_symbol;
     method = cdr(entry);
     if (!subrp(method) && !consp(method)) error_fail("bad method");
@@ -79,6 +80,7 @@ Node* invoke_method(Node* receiver, Node* entry, Node* holder, Node* args) {
         if (isnew.entry == nullptr) error_fail("no method for the isnew message");
         invoke_method(result, isnew.entry, isnew.holder, args);
     }
+    method_left(activation);
     protect_restore(m);
     return result;
 }

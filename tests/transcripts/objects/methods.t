@@ -119,3 +119,52 @@ GLOBAL
 (1 X 2)
 (2 2 3)
 > 
+=== a plain function called from a method sees no instance variable; one defined in a method does
+(and (setq k (class :new '(v))) t)
+(and (k :answer :isnew '() '((setq v 'slot))) t)
+(defun outside () v)
+(and (k :answer :call '() '((outside))) (k :answer :define '() '((defun inside () v))) t)
+(null (setq o (k :new) v 'global))
+(o :call) (outside) (o :define) (inside)
+--- output
+> T
+> T
+> OUTSIDE
+> T
+> NIL
+> GLOBAL
+GLOBAL
+INSIDE
+SLOT
+> 
+=== methods left by throws, by errors caught with errset and by aborted break loops
+(and (setq k (class :new '(v))) t)
+(and (k :answer :isnew '() '((setq v 'slot))) (k :answer :v '() '(v)) t)
+(and (k :answer :throw '() '((throw 'out v))) (k :answer :fail '() '((car v))) t)
+(null (setq o (k :new) v 'global))
+(catch 'out (o :throw)) v (o :v)
+(setq *breakenable* nil) (errset (o :fail) nil) v (o :v) (setq *breakenable* t)
+(o :fail)
+v
+(clean-up)
+v (o :v) (catch 'out (list (o :v) (o :throw)))
+--- output
+> T
+> T
+> T
+> NIL
+> SLOT
+GLOBAL
+SLOT
+> NIL
+NIL
+GLOBAL
+SLOT
+T
+> error: bad argument type - SLOT
+1:> SLOT
+1:> [ abort to previous level ]
+> GLOBAL
+SLOT
+SLOT
+> 
