@@ -200,3 +200,17 @@ NIL
 "caught"caught""
 "> "
 > 
+=== the collector closes the file of a FILE node that became garbage, keeping its text
+(progn (princ "kept by the collector" (openo "dropped.txt")) t)
+(gc) (read-line (openi "dropped.txt"))
+--- output
+> T
+> NIL
+"kept by the collector"
+> 
+=== peek-char at the console waits for a new line once, read-char takes the same character
+(progn (read-line) (list (peek-char) (read-char) (read-char)))
+a
+--- output
+> > (97 97 10)
+> 

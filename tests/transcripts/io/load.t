@@ -33,7 +33,7 @@ FIRST
 T
 > 
 === a missing file is announced and gives NIL; a period in a directory part counts
-(load 'missing) (load "dir.x/prog") (load "missing" nil)
+(load 'missing) (load "dir.x/prog") (load "missing" nil) (load "." nil)
 (load 5)
 (load)
 (load "a" t t t)
@@ -41,6 +41,7 @@ T
 > ; loading "MISSING.lsp"
 NIL
 ; loading "dir.x/prog"
+NIL
 NIL
 NIL
 > error: bad argument type - (LOAD 5)
