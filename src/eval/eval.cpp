@@ -35,7 +35,7 @@ Node* current_form() {
 
 // Calls the hook function with the expression and the environment, both
 // hooks cleared while it runs.
-static Node* call_eval_hook(Node* expr) {
+[[gnu::noinline]] static Node* call_eval_hook(Node* expr) {
     Node *args = nullptr, *hook = nullptr, *apply_hook = nullptr;
     ProtectMark m = protect_push(&args, &hook, &apply_hook);
     args = make_cons_car(current_env);
@@ -57,19 +57,20 @@ Node* eval_form(Node* expr) {
         poll_break_keys();
     }
     if (symbol_value(s_evalhook) != nullptr) return call_eval_hook(expr);
+    // A number, a string or NIL is its own value: nothing can happen while it
+    // is evaluated, so it is not recorded on the trace stack.
+    if (expr == nullptr || (expr->type != NodeType::CONS && expr->type != NodeType::SYMBOL))
+        return expr;
     ++trace_index;
-    if (trace_index >= 0 && trace_index < TRACE_SIZE) trace_stack[trace_index] = expr;
+    if (static_cast<std::uint16_t>(trace_index) < TRACE_SIZE) trace_stack[trace_index] = expr;
     Node* value;
-    if (expr == nullptr)
-        value = nullptr;
-    else if (expr->type == NodeType::CONS)
+    if (expr->type == NodeType::CONS) {
         value = eval_call(expr);
-    else if (expr->type == NodeType::SYMBOL) {
+    } else {
         value = symbol_lookup(expr);
         if (value == unbound_symbol) [[unlikely]]
             value = symbol_eval_value(expr);
-    } else
-        value = expr;
+    }
     --trace_index;
     return value;
 }

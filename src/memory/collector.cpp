@@ -26,7 +26,7 @@ Node* obarray_symbol = nullptr;
 Node* current_env = nullptr;
 
 static Segment* segment_list = nullptr;
-static Node* free_list = nullptr;
+Node* free_list = nullptr;
 
 void memory_init() {
     mem = MemoryStats{};
@@ -41,7 +41,7 @@ void memory_init() {
 
 // ---- allocation --------------------------------------------------------------
 
-Node* new_node(NodeType t) {
+Node* new_node_slow(NodeType t) {
 #ifdef MORVA_GC_STRESS
     collect();
 #else
@@ -259,25 +259,34 @@ static void release_owned(Node* n) {
     }
 }
 
+// Which types own storage that the sweep must release.
+static constexpr bool owns_storage(NodeType t) {
+    return t == NodeType::STRING || t == NodeType::FILE || t == NodeType::ARRAY ||
+           t == NodeType::OBJECT;
+}
+
 static void sweep() {
-    free_list = nullptr;
-    mem.free_count = 0;
+    Node* list = nullptr;
+    std::int64_t freed = 0;
     for (Segment* seg = segment_list; seg != nullptr; seg = seg->next) {
-        for (int i = 0; i < seg->count; ++i) {
-            Node* n = &seg->nodes[i];
+        Node* n = seg->nodes;
+        Node* end = n + seg->count;
+        for (; n < end; ++n) {
             if ((n->flags & FLAG_MARK) != 0) {
                 n->flags = 0;
                 continue;
             }
-            if (n->type != NodeType::FREE) release_owned(n);
+            if (owns_storage(n->type)) release_owned(n);
             n->type = NodeType::FREE;
             n->flags = 0;
             n->left.node = nullptr;
-            n->right.node = free_list;
-            free_list = n;
-            ++mem.free_count;
+            n->right.node = list;
+            list = n;
+            ++freed;
         }
     }
+    free_list = list;
+    mem.free_count = freed;
 }
 
 // Node variables of the system that stay roots for the whole run (the

@@ -18,6 +18,8 @@ struct Segment {
     Node nodes[1];  // `count` cells follow
 };
 
+struct MemoryStats;
+extern MemoryStats mem;
 struct MemoryStats {
     std::int16_t alloc_count;  // cells per new segment ("Allocate")
     std::int64_t node_count;   // cells in all segments ("Nodes")
@@ -26,12 +28,29 @@ struct MemoryStats {
     std::int64_t gc_count;     // mark-and-sweep passes ("Collections")
     std::int64_t total_bytes;  // bytes obtained for Lisp data ("Total")
 };
-extern MemoryStats mem;
 extern Node* obarray_symbol;   // the *OBARRAY* symbol, first root
 extern Node* current_env;      // the environment in force, second root
 
 void memory_init();
-Node* new_node(NodeType t);
+
+extern Node* free_list;  // free cells, chained through `right`
+Node* new_node_slow(NodeType t);
+
+// Takes a free cell of the given type, with `left` and `right` NIL;
+// collects (and grows the heap) when none is free.
+inline Node* new_node(NodeType t) {
+#ifndef MORVA_GC_STRESS
+    Node* n = free_list;
+    if (n != nullptr) [[likely]] {
+        free_list = n->right.node;
+        --mem.free_count;
+        n->type = t;
+        n->right.node = nullptr;
+        return n;
+    }
+#endif
+    return new_node_slow(t);
+}
 char* string_space(std::size_t n);         // n characters plus the end byte
 Node** vector_space(int n);                // zero-filled
 void release_string_space(char* text);     // for texts never given to a node
