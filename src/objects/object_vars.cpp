@@ -96,9 +96,9 @@ static bool outermost_frame_binds_self_first(Node* env) {
     return consp(last) && car(last) == s_self;
 }
 
-static bool method_environment_current() {
-    if (objectp(symbol_value(s_self))) return true;
-    if (current_env == checked_env && mem.gc_count == checked_gc_count) return checked_answer;
+// The answer for an environment not seen before (or not since the last
+// collection); also the moment to leave symbol lookup when no method runs.
+[[gnu::noinline]] static bool check_new_environment() {
     if (!frames_may_have_escaped) {
         drop_abandoned_activations();
         if (activation_count == 0) {
@@ -110,6 +110,20 @@ static bool method_environment_current() {
     checked_gc_count = mem.gc_count;
     checked_answer = consp(current_env) && outermost_frame_binds_self_first(current_env);
     return checked_answer;
+}
+
+// Whether the current environment is known not to be a method's: the test
+// made before every lookup while the step is entered, kept small so that it
+// costs little in code that runs outside methods.
+static inline bool surely_no_method_environment() {
+    return !objectp(symbol_value(s_self)) && current_env == checked_env &&
+           mem.gc_count == checked_gc_count && !checked_answer;
+}
+
+static bool method_environment_current() {
+    if (objectp(symbol_value(s_self))) return true;
+    if (current_env == checked_env && mem.gc_count == checked_gc_count) return checked_answer;
+    return check_new_environment();
 }
 
 // A closure made now would keep the method's frame: the forms that make one
@@ -145,7 +159,6 @@ struct VarPlace {
 // names slots that the instance lacks; those names are not the instance's
 // variables.
 static VarPlace find_var(Node* sym) {
-    if (!method_environment_current()) return VarPlace{nullptr, 0};
     note_closure_maker(sym);
     note_evaluation_hook();
     Node* self = symbol_lookup_no_object(s_self);
@@ -169,16 +182,28 @@ static VarPlace find_var(Node* sym) {
     return VarPlace{nullptr, 0};
 }
 
-bool object_var_lookup(Node* sym, Node** value) {
+[[gnu::noinline]] static bool lookup_in_method(Node* sym, Node** value) {
+    if (!method_environment_current()) return false;
     VarPlace place = find_var(sym);
     if (place.holder == nullptr) return false;
     *value = vector_element(place.holder, place.index);
     return true;
 }
 
-bool object_var_assign(Node* sym, Node* value) {
+[[gnu::noinline]] static bool assign_in_method(Node* sym, Node* value) {
+    if (!method_environment_current()) return false;
     VarPlace place = find_var(sym);
     if (place.holder == nullptr) return false;
     set_vector_element(place.holder, place.index, value);
     return true;
+}
+
+bool object_var_lookup(Node* sym, Node** value) {
+    if (surely_no_method_environment()) return false;
+    return lookup_in_method(sym, value);
+}
+
+bool object_var_assign(Node* sym, Node* value) {
+    if (surely_no_method_environment()) return false;
+    return assign_in_method(sym, value);
 }
