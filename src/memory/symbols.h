@@ -42,12 +42,17 @@ extern Node* current_env;
 // The binding of the symbol in current_env, or NIL. A frame or binding that is
 // not a cons ends the walk.
 inline Node* find_binding(Node* sym) {
-    for (Node* frame = current_env; frame != nullptr && frame->type == NodeType::CONS;
-         frame = frame->right.node) {
-        for (Node* b = frame->left.node; b != nullptr && b->type == NodeType::CONS;
-             b = b->right.node) {
+    for (Node* frame = current_env; frame != nullptr; frame = frame->right.node) {
+        if (frame->type != NodeType::CONS) [[unlikely]]
+            return nullptr;
+        for (Node* b = frame->left.node; b != nullptr; b = b->right.node) {
+            if (b->type != NodeType::CONS) [[unlikely]]
+                break;
             Node* binding = b->left.node;
-            if (binding != nullptr && binding->type == NodeType::CONS && binding->left.node == sym)
+            // Only a cons can be a binding; its car is compared first, and
+            // the type settles the rare match.
+            if (binding != nullptr && binding->left.node == sym &&
+                binding->type == NodeType::CONS)
                 return binding;
         }
     }
