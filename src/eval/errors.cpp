@@ -59,7 +59,7 @@ void print_error(const char* header, const char* cont_message, const char* messa
         std_puts(" - ");
         std_print(value);
     } else {
-        stream_newline(symbol_value(s_standard_output));
+        stream_newline(std_output());
     }
     if (cont_message != nullptr) {
         std_puts("if continued: ");
@@ -102,7 +102,7 @@ void break_loop(const char* header, const char* cont_message, const char* messag
                 break;
             }
             for (;;) {
-                if (!read_expr(symbol_value(s_standard_input), &expr, false)) {
+                if (!read_expr(std_input(), &expr, false)) {
                     exit_code = CTX_CLEANUP;
                     return;
                 }

@@ -127,7 +127,7 @@ void print_node(Node* stream, Node* v, bool escape, int depth) {
 void print_expr(Node* stream, Node* value, bool escape) { print_node(stream, value, escape, 0); }
 
 void std_print(Node* value) {
-    Node* out = symbol_value(s_standard_output);
+    Node* out = std_output();
     print_expr(out, value, true);
     stream_newline(out);
 }

@@ -97,11 +97,31 @@ void stream_puts(Node* s, const char* text) {
 
 void stream_newline(Node* s) { stream_putc(s, '\n'); }
 
-void std_puts(const char* text) { stream_puts(symbol_value(s_standard_output), text); }
+// Console streams that stand in for an unusable global stream. They live
+// outside the heap and are never stored in Lisp data.
+static Node console_in_node{NodeType::FILE, 0, {.file = stdin}, {.saved = NO_SAVED_CHAR}};
+static Node console_out_node{NodeType::FILE, 0, {.file = stdout}, {.saved = NO_SAVED_CHAR}};
+
+static bool usable_stream(Node* s) {
+    return s == nullptr || s->type == NodeType::CONS ||
+           (s->type == NodeType::FILE && file_handle(s) != nullptr);
+}
+
+Node* std_input() {
+    Node* s = symbol_value(s_standard_input);
+    return usable_stream(s) ? s : &console_in_node;
+}
+
+Node* std_output() {
+    Node* s = symbol_value(s_standard_output);
+    return usable_stream(s) ? s : &console_out_node;
+}
+
+void std_puts(const char* text) { stream_puts(std_output(), text); }
 
 void discard_input_line() {
     if (at_line_start) return;
-    Node* in = symbol_value(s_standard_input);
+    Node* in = std_input();
     for (;;) {
         int c = stream_getc(in);
         if (c == '\n' || c == -1) break;

@@ -17,4 +17,12 @@ void stream_putc(Node* s, int c);
 void stream_puts(Node* s, const char* text);
 void stream_newline(Node* s);
 void std_puts(const char* text);
+
+// The streams the system itself reads and writes: the global values of
+// *STANDARD-INPUT* and *STANDARD-OUTPUT*, or the console when the value
+// is not a stream that can be used (not NIL, an unnamed stream or an open
+// FILE node), so that a bad assignment never silences the error lines or
+// crashes the top level.
+Node* std_input();
+Node* std_output();
 void discard_input_line();

@@ -74,7 +74,7 @@ static int run_top_level(int argc, char** argv) {
                 discard_input_line();
             }
             for (;;) {
-                if (!read_expr(symbol_value(s_standard_input), &toplevel_expr, false)) {
+                if (!read_expr(std_input(), &toplevel_expr, false)) {
                     input_ended = true;
                     return;
                 }
