@@ -13,12 +13,12 @@ void bind_list(Node* bindings, Node* frame) {
     Node* value = nullptr;
     ProtectMark m = protect_push(&value);
     for (; consp(bindings); bindings = cdr(bindings)) {
-        Node* spec = car(bindings);
-        if (symbolp(spec)) {
-            env_bind(spec, nullptr, frame);
-        } else if (consp(spec)) {
-            Node* sym = fetch_arg_of_type(NodeType::SYMBOL, spec);
-            value = fetch_evaluated_arg(spec);
+        Node* clause = car(bindings);
+        if (symbolp(clause)) {
+            env_bind(clause, nullptr, frame);
+        } else if (consp(clause)) {
+            Node* sym = fetch_arg_of_type(NodeType::SYMBOL, clause);
+            value = fetch_evaluated_arg(clause);
             env_bind(sym, value, frame);
         } else {
             error_fail("bad binding");

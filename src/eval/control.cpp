@@ -24,7 +24,7 @@ Node* bi_cond(Node* args) {
     return nullptr;
 }
 
-// A clause's key specification matches: T matches anything, a list each of
+// A clause's keys match: T matches anything, a list each of
 // its elements, any other atom itself (all by EQL).
 static bool case_matches(Node* key, Node* keys) {
     if (keys == s_true) return true;

@@ -8,7 +8,7 @@
 // "too few arguments") and returns the last value, NIL for none.
 Node* eval_sequence(Node* forms);
 
-// Binds every specification of the list in frame: a symbol to NIL, a list
+// Binds every entry of the list in frame: a symbol to NIL, a list
 // (symbol init ...) to the value of init evaluated in current_env as the
 // caller has set it; anything else is "bad binding".
 void bind_list(Node* bindings, Node* frame);

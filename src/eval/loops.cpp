@@ -20,12 +20,12 @@ void do_step(Node* bindings, bool parallel) {
     ProtectMark m = protect_push(&pending, &value, &first_value);
     Node* first_var = nullptr;  // a symbol of the binding list, alive with it
     for (; consp(bindings); bindings = cdr(bindings)) {
-        Node* spec = car(bindings);
-        if (!consp(spec)) continue;
-        Node* var = fetch_arg_of_type(NodeType::SYMBOL, spec);
-        if (consp(spec)) spec = cdr(spec);  // the initial form
-        if (!consp(spec)) continue;         // no step form
-        value = fetch_evaluated_arg(spec);
+        Node* clause = car(bindings);
+        if (!consp(clause)) continue;
+        Node* var = fetch_arg_of_type(NodeType::SYMBOL, clause);
+        if (consp(clause)) clause = cdr(clause);  // the initial form
+        if (!consp(clause)) continue;         // no step form
+        value = fetch_evaluated_arg(clause);
         if (!parallel) {
             symbol_assign(var, value);
         } else if (first_var == nullptr) {
@@ -69,12 +69,12 @@ Node* bi_do_star(Node* args) { return do_form(args, true); }
 
 // (DOLIST (var list-form [result-form]) body...)
 Node* bi_dolist(Node* args) {
-    Node* spec = fetch_arg_of_type(NodeType::CONS, args);
-    Node* var = fetch_arg_of_type(NodeType::SYMBOL, spec);
+    Node* clause = fetch_arg_of_type(NodeType::CONS, args);
+    Node* var = fetch_arg_of_type(NodeType::SYMBOL, clause);
     Node* list = nullptr;
     ProtectMark m = protect_push(&list);
-    list = fetch_evaluated_arg_of_type(NodeType::CONS, spec);
-    Node* result_form = spec != nullptr ? fetch_arg(spec) : nullptr;
+    list = fetch_evaluated_arg_of_type(NodeType::CONS, clause);
+    Node* result_form = clause != nullptr ? fetch_arg(clause) : nullptr;
     Node* frame = env_new_frame(current_env);
     current_env = frame;
     env_bind(var, nullptr, frame);
@@ -95,10 +95,10 @@ Node* bi_dolist(Node* args) {
 
 // (DOTIMES (var count-form [result-form]) body...)
 Node* bi_dotimes(Node* args) {
-    Node* spec = fetch_arg_of_type(NodeType::CONS, args);
-    Node* var = fetch_arg_of_type(NodeType::SYMBOL, spec);
-    std::int16_t count = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, spec));
-    Node* result_form = spec != nullptr ? fetch_arg(spec) : nullptr;
+    Node* clause = fetch_arg_of_type(NodeType::CONS, args);
+    Node* var = fetch_arg_of_type(NodeType::SYMBOL, clause);
+    std::int16_t count = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, clause));
+    Node* result_form = clause != nullptr ? fetch_arg(clause) : nullptr;
     Node* frame = env_new_frame(current_env);
     current_env = frame;
     env_bind(var, nullptr, frame);
