@@ -2,6 +2,7 @@
 // them allocates, so nothing they hold needs registering.
 #include "builtins/args.h"
 #include "builtins/lists.h"
+#include "eval/env_census.h"
 #include "eval/errors.h"
 
 // Takes the cons and the value of RPLACA and RPLACD; NIL passes the list
@@ -18,6 +19,7 @@ static Node* fetch_cons_and_value(Node* args, Node** value) {
 Node* bi_rplaca(Node* args) {
     Node* value;
     Node* cell = fetch_cons_and_value(args, &value);
+    census_distrust();  // the cons may be part of an environment
     set_car(cell, value);
     return cell;
 }
@@ -26,6 +28,7 @@ Node* bi_rplaca(Node* args) {
 Node* bi_rplacd(Node* args) {
     Node* value;
     Node* cell = fetch_cons_and_value(args, &value);
+    census_distrust();
     set_cdr(cell, value);
     return cell;
 }
@@ -47,8 +50,10 @@ Node* bi_nconc(Node* args) {
         if (list == nullptr) continue;
         if (first == nullptr)
             first = list;
-        else
+        else {
+            census_distrust();
             set_cdr(last, list);
+        }
         last = last_cons(list);
     }
     return first;

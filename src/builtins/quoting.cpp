@@ -5,6 +5,7 @@
 #include "builtins/args.h"
 #include "builtins/closure.h"
 #include "builtins/eval_forms.h"
+#include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "eval/protect.h"
@@ -25,6 +26,7 @@ Node* make_closure(Node* head, Node* formals, Node* body) {
     expr = make_cons(formals, body);
     expr = make_cons(head, expr);
     expr = make_cons(expr, current_env);
+    census_record_closure(expr);
     protect_restore(m);
     return expr;
 }
@@ -33,7 +35,11 @@ Node* make_closure(Node* head, Node* formals, Node* body) {
 Node* bi_function(Node* args) {
     Node* form = fetch_arg(args);
     check_no_more_args(args);
-    if (consp(form) && car(form) == s_lambda) return make_cons(form, current_env);
+    if (consp(form) && car(form) == s_lambda) {
+        Node* closure = make_cons(form, current_env);
+        census_record_closure(closure);
+        return closure;
+    }
     if (symbolp(form)) return symbol_eval_value(form);
     error_raise("not a function", form);
 }

@@ -2,6 +2,7 @@
 // does) or a form headed by CAR, CDR, NTH, AREF, GET, SYMBOL-VALUE or
 // SYMBOL-PLIST. The value is computed before any argument of the place.
 #include "builtins/args.h"
+#include "eval/env_census.h"
 #include "builtins/eval_forms.h"
 #include "eval/errors.h"
 #include "eval/protect.h"
@@ -28,11 +29,13 @@ static void store_place(Node* place, Node* value) {
     } else if (head == s_symbol_plist) {
         Node* sym = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
         check_no_more_args(place);
+        census_distrust();  // the new list may be shared with an environment
         set_symbol_plist(sym, value);
     } else if (head == s_car || head == s_cdr) {
         Node* list = fetch_evaluated_arg_of_type(NodeType::CONS, place);
         check_no_more_args(place);
         if (list != nullptr) {
+            census_distrust();
             if (head == s_car)
                 set_car(list, value);
             else
@@ -46,7 +49,10 @@ static void store_place(Node* place, Node* value) {
             list = cdr(list);
             --n;
         }
-        if (consp(list)) set_car(list, value);
+        if (consp(list)) {
+            census_distrust();
+            set_car(list, value);
+        }
     } else if (head == s_aref) {
         held = fetch_evaluated_arg_of_type(NodeType::ARRAY, place);
         Node* index = fetch_evaluated_arg_of_type(NodeType::FIXNUM, place);

@@ -4,6 +4,7 @@
 #include "builtins/args.h"
 #include "eval/context.h"
 #include "eval/error_builtins.h"
+#include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "eval/protect.h"
@@ -83,6 +84,7 @@ Node* bi_evalhook(Node* args) {
     Node* apply_hook = fetch_arg(args);
     Node* env = args != nullptr ? fetch_arg(args) : current_env;
     check_no_more_args(args);
+    if (env != current_env) census_distrust();  // an environment from the program
     Node *saved_eval = nullptr, *saved_apply = nullptr, *saved_env = nullptr;
     ProtectMark m = protect_push(&saved_eval, &saved_apply, &saved_env);
     saved_eval = symbol_value(s_evalhook);

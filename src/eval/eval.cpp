@@ -7,6 +7,7 @@
 #include "eval/eval.h"
 #include <cstdio>
 #include <cstdlib>
+#include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/protect.h"
 #include "memory/collector.h"
@@ -99,6 +100,7 @@ static void check_protect_balance(ProtectMark expected, Node* fun) {
 // macro expression and its environment.
 static Node* unwrap_closure(Node* fun, Node** env) {
     if (consp(car(fun))) {
+        census_check_closure(fun);
         *env = cdr(fun);
         return car(fun);
     }
@@ -194,6 +196,7 @@ Node* apply_function(Node* fun, Node* args) {
 Node* env_new_frame(Node* env) { return make_cons_cdr(env); }
 
 void env_bind(Node* sym, Node* value, Node* frame) {
+    census_note_bound(sym);
     Node* binding = nullptr;
     ProtectMark m = protect_push(&binding);
     binding = make_cons(sym, value);

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include "eval/env_census.h"
 #include "memory/node.h"
 
 inline constexpr int OBARRAY_SIZE = 199;
@@ -42,6 +43,7 @@ extern Node* current_env;
 // The binding of the symbol in current_env, or NIL. A frame or binding that is
 // not a cons ends the walk.
 inline Node* find_binding(Node* sym) {
+    if (census_never_bound(sym)) return nullptr;
     for (Node* frame = current_env; frame != nullptr; frame = frame->right.node) {
         if (frame->type != NodeType::CONS) [[unlikely]]
             return nullptr;
