@@ -140,7 +140,7 @@ void collect() {
 static void mark(Node* root);
 
 [[noreturn]] static void bad_type(int tag, const char* scan) {
-    console_flush();
+    console_prepare_fatal();
     std::printf("bad node type (%d) found during %s scan\n", tag, scan);
     std::fflush(stdout);
     std::exit(1);

@@ -133,6 +133,11 @@ void console_start(const char* banner) {
 
 void console_flush() { platform::platform_flush(); }
 
+void console_prepare_fatal() {
+    platform::platform_flush();
+    platform::platform_suspend();
+}
+
 int console_getc(std::FILE* f) {
     if (f != stdin) return std::fgetc(f);
     if (stream_console()) return stream_getc();

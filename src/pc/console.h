@@ -10,5 +10,8 @@ void poll_break_keys();
 void console_drop_line();
 // Flushes console output (before waiting for input, and at exit).
 void console_flush();
+// Before a fatal message: flushes the console and gives the terminal back,
+// so that the message is written to (and stays on) the terminal's own screen.
+void console_prepare_fatal();
 // Enters the PC built-ins into the symbol table.
 void register_pc_builtins();

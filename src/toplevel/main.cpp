@@ -40,7 +40,7 @@ static void run_initialization() {
     int code = context_run(&init_context, [] { initialize(); });
     context_end(&init_context);
     if (code != 0) {
-        console_flush();
+        console_prepare_fatal();
         std::printf("fatal initialization error\n");
         std::fflush(stdout);
         std::exit(1);
