@@ -1,8 +1,10 @@
 // Segments, the free list and the mark-and-sweep collector.
 //
-// Roots, in marking order: the *OBARRAY* symbol, current_env, then the node
-// held by every variable registered on the protect stack. The trace stack,
-// the context chain and the machine stack are not scanned.
+// Roots, in marking order: the *OBARRAY* symbol, current_env, the node held
+// by every variable registered on the protect stack, and the few permanent
+// roots of the system (the predefined classes, which the object system uses
+// whatever their symbols hold). The trace stack, the context chain and the
+// machine stack are not scanned.
 //
 // Marking reverses pointers inside CONS and SYMBOL cells so that lists and
 // symbols of any length and depth are marked without a stack. While a walk

@@ -3,8 +3,9 @@
 //
 // Roots, in marking order: the *OBARRAY* symbol (through it every interned
 // symbol, its value and property list, the read table and the streams),
-// current_env, and the variables registered on the protect stack. Nothing
-// else on the machine stack is scanned. Nothing inside the mark phase may
+// current_env, the variables registered on the protect stack, and the
+// permanent roots added with collector_add_root. Nothing else on the machine
+// stack is scanned. Nothing inside the mark phase may
 // signal a Lisp error; a FREE cell reached while marking is fatal.
 #pragma once
 #include <cstdint>
