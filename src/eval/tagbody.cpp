@@ -14,6 +14,13 @@
 #include "memory/collector.h"
 
 bool run_tag_body(Node* body, Node** result) {
+    // A body of labels only (or none) runs nothing that could jump to it.
+    Node* p = body;
+    while (consp(p) && !consp(car(p))) p = cdr(p);
+    if (!consp(p)) {
+        *result = nullptr;
+        return false;
+    }
     Node* stmt = nullptr;
     ProtectMark m = protect_push(&stmt);
     stmt = body;
