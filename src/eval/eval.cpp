@@ -52,7 +52,9 @@ Node* current_form() {
     return value;
 }
 
-Node* eval_form(Node* expr) {
+// The body of eval_form, inlined where the evaluator itself evaluates the
+// parts of a call (the function position and each argument).
+[[gnu::always_inline]] static inline Node* eval_form_inline(Node* expr) {
     if (--poll_counter <= 0) {
         poll_counter = POLL_INTERVAL;
         poll_break_keys();
@@ -75,6 +77,8 @@ Node* eval_form(Node* expr) {
     --trace_index;
     return value;
 }
+
+Node* eval_form(Node* expr) { return eval_form_inline(expr); }
 
 Node* eval_no_hook(Node* expr) {
     if (consp(expr)) return eval_call(expr);
@@ -112,7 +116,7 @@ Node* eval_call(Node* form) {
     Node *fun = nullptr, *args = nullptr;
     ProtectMark m = protect_push(&fun, &args);
     args = cdr(form);
-    fun = eval_form(car(form));
+    fun = eval_form_inline(car(form));
     Node* value = nullptr;
     if (fun == nullptr) error_fail("bad function");
     switch (fun->type) {
@@ -169,7 +173,7 @@ Node* eval_arg_list(Node* list) {
         else
             set_cdr(last, cell);
         last = cell;
-        set_car(cell, eval_form(car(rest)));
+        set_car(cell, eval_form_inline(car(rest)));
         rest = cdr(rest);
     }
     protect_restore(m);

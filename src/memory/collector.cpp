@@ -261,11 +261,11 @@ static void release_owned(Node* n) {
     }
 }
 
-// Which types own storage that the sweep must release.
-static constexpr bool owns_storage(NodeType t) {
-    return t == NodeType::STRING || t == NodeType::FILE || t == NodeType::ARRAY ||
-           t == NodeType::OBJECT;
-}
+// The types whose nodes own storage that the sweep must release, as a mask
+// of their tags.
+static constexpr unsigned OWNING_TYPES =
+    (1u << static_cast<unsigned>(NodeType::STRING)) | (1u << static_cast<unsigned>(NodeType::FILE)) |
+    (1u << static_cast<unsigned>(NodeType::ARRAY)) | (1u << static_cast<unsigned>(NodeType::OBJECT));
 
 static void sweep() {
     Node* list = nullptr;
@@ -274,13 +274,15 @@ static void sweep() {
         Node* n = seg->nodes;
         Node* end = n + seg->count;
         for (; n < end; ++n) {
-            if ((n->flags & FLAG_MARK) != 0) {
+            // FLAG_LEFT is only ever set on a marked cell, so any flag means
+            // the cell was reached.
+            if (n->flags != 0) {
                 n->flags = 0;
                 continue;
             }
-            if (owns_storage(n->type)) release_owned(n);
+            unsigned tag = static_cast<unsigned>(n->type);
+            if (tag < 32 && ((OWNING_TYPES >> tag) & 1u) != 0) release_owned(n);
             n->type = NodeType::FREE;
-            n->flags = 0;
             n->left.node = nullptr;
             n->right.node = list;
             list = n;
