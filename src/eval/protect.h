@@ -17,16 +17,18 @@ using ProtectMark = Node***;
 
 [[noreturn]] void protect_overflow();
 
-inline void protect_one(Node** addr) {
-    if (protect_top == protect_base) protect_overflow();
-    *--protect_top = addr;
-    *addr = nullptr;
-}
-
+// Registers the variables in the order given, setting each to NIL. The room
+// for all of them is checked once: when it is short, none is registered and
+// the overflow is signalled (the error target resets the stack anyway).
 template <class... T>
 inline ProtectMark protect_push(T... addrs) {
+    constexpr long count = static_cast<long>(sizeof...(T));
     ProtectMark mark = protect_top;
-    (protect_one(addrs), ...);
+    if (protect_top - protect_base < count) [[unlikely]]
+        protect_overflow();
+    Node*** p = protect_top;
+    ((*--p = addrs, *addrs = nullptr), ...);
+    protect_top = p;
     return mark;
 }
 
