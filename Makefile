@@ -33,7 +33,7 @@ test-stress: deps
 test-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON >/dev/null
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest -j $(JOBS) --output-on-failure
+	cd build-sanitize && ctest -j $(JOBS) --output-on-failure
 
 bench:
 	bench/run.sh
