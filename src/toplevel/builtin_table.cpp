@@ -1,6 +1,6 @@
 // The built-in table: every built-in function and special form, in the
-// order in which initialize enters them. Rows that are commented out are
-// built-ins not yet written; a row enters the table when its built-in works.
+// order in which initialize enters them, ended by a row without a name.
+#include <iterator>
 #include "toplevel/builtins.h"
 #include "builtins/arith.h"
 #include "builtins/eval_forms.h"
@@ -190,3 +190,6 @@ const BuiltinEntry builtin_table[] = {
     {"EXIT", KIND_SUBR, bi_exit},
     {nullptr, 0, nullptr},
 };
+
+// 146 SUBRs and 27 FSUBRs, then the end row.
+static_assert(std::size(builtin_table) == 174);
