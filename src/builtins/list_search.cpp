@@ -5,12 +5,30 @@
 #include "builtins/lists.h"
 #include "builtins/test_selection.h"
 
-// (MEMBER item list [:TEST|:TEST-NOT fn])
-Node* bi_member(Node* args) {
+namespace {
+
+// The arguments every search takes: (item list [:TEST|:TEST-NOT fn]).
+struct SearchArgs {
+    Node* item;
+    Node* list;
+    TestSelection sel;
+};
+
+SearchArgs fetch_search_args(Node* args) {
     Node* item = fetch_arg(args);
     Node* list = fetch_arg_of_type(NodeType::CONS, args);
     TestSelection sel = fetch_test_keyword(args);
     check_no_more_args(args);
+    return SearchArgs{item, list, sel};
+}
+
+}  // namespace
+
+// (MEMBER item list [:TEST|:TEST-NOT fn])
+Node* bi_member(Node* args) {
+    SearchArgs a = fetch_search_args(args);
+    Node *item = a.item, *list = a.list;
+    TestSelection& sel = a.sel;
     ProtectMark m = protect_test_function(&sel);
     Node* p = nullptr;
     protect_push(&p);
@@ -23,10 +41,9 @@ Node* bi_member(Node* args) {
 // (ASSOC item alist [:TEST|:TEST-NOT fn]): elements that are not conses
 // are skipped.
 Node* bi_assoc(Node* args) {
-    Node* item = fetch_arg(args);
-    Node* list = fetch_arg_of_type(NodeType::CONS, args);
-    TestSelection sel = fetch_test_keyword(args);
-    check_no_more_args(args);
+    SearchArgs a = fetch_search_args(args);
+    Node *item = a.item, *list = a.list;
+    TestSelection& sel = a.sel;
     ProtectMark m = protect_test_function(&sel);
     Node* p = nullptr;
     protect_push(&p);
@@ -44,10 +61,9 @@ Node* bi_assoc(Node* args) {
 
 // (REMOVE item list [:TEST|:TEST-NOT fn]): always a fresh list.
 Node* bi_remove(Node* args) {
-    Node* item = fetch_arg(args);
-    Node* list = fetch_arg_of_type(NodeType::CONS, args);
-    TestSelection sel = fetch_test_keyword(args);
-    check_no_more_args(args);
+    SearchArgs a = fetch_search_args(args);
+    Node *item = a.item, *list = a.list;
+    TestSelection& sel = a.sel;
     ProtectMark m = protect_test_function(&sel);
     Node *p = nullptr, *head = nullptr;
     protect_push(&p, &head);
@@ -68,10 +84,9 @@ Node* bi_remove(Node* args) {
 // (DELETE item list [:TEST|:TEST-NOT fn]): leading matches are dropped,
 // later ones spliced out of the list in place.
 Node* bi_delete(Node* args) {
-    Node* item = fetch_arg(args);
-    Node* list = fetch_arg_of_type(NodeType::CONS, args);
-    TestSelection sel = fetch_test_keyword(args);
-    check_no_more_args(args);
+    SearchArgs a = fetch_search_args(args);
+    Node *item = a.item, *list = a.list;
+    TestSelection& sel = a.sel;
     ProtectMark m = protect_test_function(&sel);
     Node *result = nullptr, *prev = nullptr, *p = nullptr;
     protect_push(&result, &prev, &p);

@@ -67,6 +67,21 @@ Node* bi_do(Node* args) { return do_form(args, false); }
 // (DO* bindings end-clause body...)
 Node* bi_do_star(Node* args) { return do_form(args, true); }
 
+// DOLIST and DOTIMES run in a frame of their own holding their variable.
+static Node* open_variable_frame(Node* var) {
+    Node* frame = env_new_frame(current_env);
+    current_env = frame;
+    env_bind(var, nullptr, frame);
+    return frame;
+}
+
+// A DOLIST or DOTIMES that ran to its end: the variable takes its final
+// value and the result form is evaluated.
+static Node* loop_result(Node* var, Node* final_value, Node* result_form) {
+    symbol_assign(var, final_value);
+    return eval_form(result_form);
+}
+
 // (DOLIST (var list-form [result-form]) body...)
 Node* bi_dolist(Node* args) {
     Node* clause = fetch_arg_of_type(NodeType::CONS, args);
@@ -75,19 +90,14 @@ Node* bi_dolist(Node* args) {
     ProtectMark m = protect_push(&list);
     list = fetch_evaluated_arg_of_type(NodeType::CONS, clause);
     Node* result_form = clause != nullptr ? fetch_arg(clause) : nullptr;
-    Node* frame = env_new_frame(current_env);
-    current_env = frame;
-    env_bind(var, nullptr, frame);
+    Node* frame = open_variable_frame(var);
     Node* result;
     bool returned = false;
     for (; consp(list); list = cdr(list)) {
         symbol_assign(var, car(list));
         if ((returned = run_tag_body(args, &result))) break;
     }
-    if (!returned) {
-        symbol_assign(var, nullptr);
-        result = eval_form(result_form);
-    }
+    if (!returned) result = loop_result(var, nullptr, result_form);
     current_env = cdr(frame);
     protect_restore(m);
     return result;
@@ -99,19 +109,14 @@ Node* bi_dotimes(Node* args) {
     Node* var = fetch_arg_of_type(NodeType::SYMBOL, clause);
     std::int16_t count = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, clause));
     Node* result_form = clause != nullptr ? fetch_arg(clause) : nullptr;
-    Node* frame = env_new_frame(current_env);
-    current_env = frame;
-    env_bind(var, nullptr, frame);
+    Node* frame = open_variable_frame(var);
     Node* result;
     bool returned = false;
     for (int i = 0; i < count; ++i) {
         symbol_assign(var, make_fixnum(i));
         if ((returned = run_tag_body(args, &result))) break;
     }
-    if (!returned) {
-        symbol_assign(var, make_fixnum(count));
-        result = eval_form(result_form);
-    }
+    if (!returned) result = loop_result(var, make_fixnum(count), result_form);
     current_env = cdr(frame);
     return result;
 }

@@ -89,10 +89,6 @@ void symbols_init() {
 
 // ---- values ------------------------------------------------------------------------
 
-static bool object_step_applies() {
-    return object_lookup_hook != nullptr && s_self != nullptr && symbol_value(s_self) != nullptr;
-}
-
 Node* symbol_lookup_no_object(Node* sym) {
     Node* binding = find_binding(sym);
     return binding != nullptr ? cdr(binding) : symbol_value(sym);

@@ -61,8 +61,14 @@ inline Node* find_binding(Node* sym) {
     return nullptr;
 }
 
+// The object system is asked first while its hook is in and the global
+// value of SELF is not NIL.
+inline bool object_step_applies() {
+    return object_lookup_hook != nullptr && s_self != nullptr && symbol_value(s_self) != nullptr;
+}
+
 inline Node* symbol_lookup(Node* sym) {
-    if (object_lookup_hook != nullptr && s_self != nullptr && symbol_value(s_self) != nullptr) {
+    if (object_step_applies()) {
         Node* value;
         if (object_lookup_hook(sym, &value)) return value;
     }
