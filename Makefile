@@ -1,10 +1,11 @@
 # MORVA: `make run` builds and starts the interpreter; `make test` builds and
-# runs every test in the three build modes (optimised, collector stress,
-# AddressSanitizer + UndefinedBehaviorSanitizer).
+# runs every test in the four build modes (optimised, collector stress,
+# AddressSanitizer + UndefinedBehaviorSanitizer, and the reference build with
+# every speed shortcut compiled out).
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps run test test-release test-stress test-sanitize bench clean
+.PHONY: all deps run test test-release test-stress test-sanitize test-reference bench clean
 
 all: build/morva
 
@@ -18,7 +19,7 @@ build/morva: deps
 run: build/morva
 	./build/morva $(ARGS)
 
-test: test-release test-stress test-sanitize
+test: test-release test-stress test-sanitize test-reference
 
 test-release: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -35,8 +36,13 @@ test-sanitize: deps
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest -j $(JOBS) --output-on-failure
 
+test-reference: deps
+	cmake -S . -B build-reference -DCMAKE_BUILD_TYPE=Release -DMORVA_REFERENCE=ON >/dev/null
+	cmake --build build-reference -j $(JOBS)
+	cd build-reference && ctest -j $(JOBS) --output-on-failure
+
 bench:
 	bench/run.sh
 
 clean:
-	rm -rf build build-stress build-sanitize
+	rm -rf build build-stress build-sanitize build-reference
