@@ -21,9 +21,12 @@ bool run_tag_body(Node* body, Node** result) {
         *result = nullptr;
         return false;
     }
-    Node* stmt = nullptr;
-    ProtectMark m = protect_push(&stmt);
+    // The body is the context's value, where GO looks for labels: it is
+    // held in case a statement cuts it out of the program.
+    Node *stmt = nullptr, *held_body = nullptr;
+    ProtectMark m = protect_push(&stmt, &held_body);
     stmt = body;
+    held_body = body;
     Context ctx;
     context_begin(&ctx, CTX_GO | CTX_RETURN, body);
     int code;
@@ -48,10 +51,15 @@ bool run_tag_body(Node* body, Node** result) {
 
 // PROG and PROG*: a binding form around a tag body.
 static Node* prog_form(Node* args, bool sequential) {
-    Node* frame = bind_new_frame(fetch_arg_of_type(NodeType::CONS, args), sequential);
+    Node* body = nullptr;
+    ProtectMark m = protect_push(&body);  // held while the bindings are made
+    Node* bindings = fetch_arg_of_type(NodeType::CONS, args);
+    body = args;
+    Node* frame = bind_new_frame(bindings, sequential);
     Node* result;
-    run_tag_body(args, &result);
+    run_tag_body(body, &result);
     current_env = cdr(frame);
+    protect_restore(m);
     return result;
 }
 

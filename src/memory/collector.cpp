@@ -274,12 +274,13 @@ static void sweep() {
         Node* n = seg->nodes;
         Node* end = n + seg->count;
         for (; n < end; ++n) {
-            // FLAG_LEFT is only ever set on a marked cell, so any flag means
-            // the cell was reached.
-            if (n->flags != 0) {
-                n->flags = 0;
+            // FLAG_LEFT is only ever set on a marked cell; the evaluator's
+            // flags stay with a live cell and go with a freed one.
+            if ((n->flags & FLAG_MARK) != 0) {
+                n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
                 continue;
             }
+            n->flags = 0;
             unsigned tag = static_cast<unsigned>(n->type);
             if (tag < 32 && ((OWNING_TYPES >> tag) & 1u) != 0) release_owned(n);
             n->type = NodeType::FREE;
@@ -345,7 +346,7 @@ const char* heap_check() {
     for (Segment* seg = segment_list; seg != nullptr; seg = seg->next) {
         for (int i = 0; i < seg->count; ++i) {
             Node* n = &seg->nodes[i];
-            if (n->flags != 0) return "a cell has collector flags set";
+            if ((n->flags & FLAG_COLLECTOR) != 0) return "a cell has collector flags set";
             switch (n->type) {
             case NodeType::CONS:
             case NodeType::SYMBOL:

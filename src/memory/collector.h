@@ -63,7 +63,7 @@ bool add_segment();
 void print_memory_stats();
 
 // Test support: checks the heap's invariants (every free-list cell FREE,
-// no live cell pointing at a FREE cell, all flags clear). Returns an empty
+// no live cell pointing at a FREE cell, no collector flag left set). Returns an empty
 // string when sound, else a description of the first fault.
 const char* heap_check();
 

@@ -36,7 +36,7 @@ void set_object_variable_hooks(ObjectLookupHook lookup, ObjectAssignHook assign)
 
 // ---- the lookup, inline for the evaluator --------------------------------------
 
-extern ObjectLookupHook object_lookup_hook;  // null until an object method has run
+extern ObjectLookupHook object_lookup_hook;  // null until the object system starts
 extern Node* s_self;
 extern Node* current_env;
 
@@ -61,10 +61,17 @@ inline Node* find_binding(Node* sym) {
     return nullptr;
 }
 
-// The object system is asked first while its hook is in and the global
-// value of SELF is not NIL.
+// The object system is asked first while the global value of SELF is not
+// NIL. It can only answer when SELF's value is an object, which it is not
+// while its global value is not one and no frame binds SELF.
 inline bool object_step_applies() {
-    return object_lookup_hook != nullptr && s_self != nullptr && symbol_value(s_self) != nullptr;
+    if (object_lookup_hook == nullptr || s_self == nullptr) return false;
+    Node* global_self = symbol_value(s_self);
+    if (global_self == nullptr) return false;
+#ifndef MORVA_REFERENCE
+    if (global_self->type != NodeType::OBJECT && census_never_bound(s_self)) return false;
+#endif
+    return true;
 }
 
 inline Node* symbol_lookup(Node* sym) {
