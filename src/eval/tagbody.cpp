@@ -13,11 +13,21 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 
-bool run_tag_body(Node* body, Node** result) {
-    // A body of labels only (or none) runs nothing that could jump to it.
+// A body of labels only (or none) runs nothing that could jump to it, so
+// it needs no context (the reference build arms one all the same).
+static bool has_statements(Node* body) {
+#ifdef MORVA_REFERENCE
+    (void)body;
+    return true;
+#else
     Node* p = body;
     while (consp(p) && !consp(car(p))) p = cdr(p);
-    if (!consp(p)) {
+    return consp(p);
+#endif
+}
+
+bool run_tag_body(Node* body, Node** result) {
+    if (!has_statements(body)) {
         *result = nullptr;
         return false;
     }

@@ -122,9 +122,10 @@ static constexpr std::int64_t GROWTH_FLOOR = 16;
 
 void collect() {
     mark_and_sweep();
-#ifdef MORVA_GC_STRESS
-    // Every allocation collects: keep the heap as small as the plain rule
-    // allows, so that each of those collections stays cheap.
+#if defined(MORVA_GC_STRESS) || defined(MORVA_REFERENCE)
+    // The plain rule: one segment when fewer than alloc_count cells are free.
+    // (Under collection stress every allocation collects, and the small
+    // heap keeps each of those collections cheap.)
     if (mem.free_count < mem.alloc_count) add_segment();
     return;
 #endif

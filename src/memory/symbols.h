@@ -40,6 +40,16 @@ extern ObjectLookupHook object_lookup_hook;  // null until the object system sta
 extern Node* s_self;
 extern Node* current_env;
 
+// Only a cons can be a binding. Its car is compared first and the type
+// settles the rare match (the reference build tests the type first).
+inline bool binding_names(const Node* binding, const Node* sym) {
+#ifdef MORVA_REFERENCE
+    return binding != nullptr && binding->type == NodeType::CONS && binding->left.node == sym;
+#else
+    return binding != nullptr && binding->left.node == sym && binding->type == NodeType::CONS;
+#endif
+}
+
 // The binding of the symbol in current_env, or NIL. A frame or binding that is
 // not a cons ends the walk.
 inline Node* find_binding(Node* sym) {
@@ -51,11 +61,7 @@ inline Node* find_binding(Node* sym) {
             if (b->type != NodeType::CONS) [[unlikely]]
                 break;
             Node* binding = b->left.node;
-            // Only a cons can be a binding; its car is compared first, and
-            // the type settles the rare match.
-            if (binding != nullptr && binding->left.node == sym &&
-                binding->type == NodeType::CONS)
-                return binding;
+            if (binding_names(binding, sym)) return binding;
         }
     }
     return nullptr;
