@@ -15,7 +15,6 @@
 // reached from a root means the heap is corrupt, and the program ends.
 #include "memory/collector.h"
 #include <cinttypes>
-#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include "eval/errors.h"
@@ -113,29 +112,14 @@ bool add_segment() {
     return true;
 }
 
-// After a collection the heap grows, a segment at a time, until at least
-// alloc_count cells are free, and also as many cells as are live and
-// GROWTH_FLOOR segments' worth: a heap that only grew by one segment per
-// shortage would collect every alloc_count allocations and mark the whole
-// live data each time, which makes building large data quadratic.
-static constexpr std::int64_t GROWTH_FLOOR = 16;
-
+// After a collection the heap grows by one segment when fewer than
+// alloc_count cells are free. The sizes of the heap and the number of
+// collections show in MEM, so the heap grows by no other rule: a program
+// that builds large data collects every alloc_count allocations, unless it
+// makes the segments larger with ALLOC or adds them ahead with EXPAND.
 void collect() {
     mark_and_sweep();
-#if defined(MORVA_GC_STRESS) || defined(MORVA_REFERENCE)
-    // The plain rule: one segment when fewer than alloc_count cells are free.
-    // (Under collection stress every allocation collects, and the small
-    // heap keeps each of those collections cheap.)
     if (mem.free_count < mem.alloc_count) add_segment();
-    return;
-#endif
-    std::int64_t live = mem.node_count - mem.free_count;
-    std::int64_t want = std::max<std::int64_t>(live, GROWTH_FLOOR * mem.alloc_count);
-    if (mem.free_count < mem.alloc_count) {
-        if (!add_segment()) return;
-    }
-    while (mem.free_count < want && add_segment()) {
-    }
 }
 
 // ---- mark ----------------------------------------------------------------------
