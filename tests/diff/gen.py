@@ -32,7 +32,7 @@ IVARS = ["iv", "jv"]          # instance variables of class k
 CVARS = ["cv"]                # class variable of class k
 SUB_IVARS = ["sv"]            # instance variable the subclass adds
 
-PRELUDE = """(setq *show-budget* 0)
+PRELUDE = """(setq *breakenable* nil *show-budget* 0)
 (defun show1 (x)
   (cond ((atom x) x)
         ((< (setq *show-budget* (1- *show-budget*)) 0) '...)
@@ -50,13 +50,15 @@ PRELUDE = """(setq *show-budget* 0)
 (show (and (setq k (class :new '(iv jv) '(cv))) t))
 (show (and (k :answer :isnew '() '((setq iv 0 jv 'j) self)) t))
 (show (and (k :answer :get '() '((list iv jv cv))) t))
-(show (and (k :answer :set '(a b) '((setq iv a jv b cv (list a))) (list iv jv))) t))
+(show (and (k :answer :set '(a b) '((setq iv a jv b cv (list a)) (list iv jv))) t))
 (show (and (k :answer :closure '() '((function (lambda (x) (list x iv jv cv))))) t))
 (show (and (k :answer :run '(fn) '((funcall fn iv))) t))
 (show (and (setq sub (class :new '(sv) nil k)) t))
 (show (and (sub :answer :isnew '() '((setq sv 's iv 1) self)) t))
 (show (and (sub :answer :get '() '((list sv iv jv (self :sendsuper :get)))) t))
 (show (and (setq o1 (k :new)) (setq o2 (k :new)) (setq o3 (sub :new)) t))
+(show (defmacro mac1 (a b) `(list 'mac ,a (quote ,b))))
+(show (setq hook-count 0 stream1 nil))
 """
 
 
@@ -150,7 +152,7 @@ class Gen:
         scope = tuple(scope)
         if d <= 0:
             return self.pick([self.atom(), self.var_ref(scope), self.num(0, scope)])
-        c = self.r.randrange(40)
+        c = self.r.randrange(57)
         n = lambda: self.num(d - 1, scope)
         e = lambda: self.expr(d - 1, scope)
         l = lambda: self.lst(d - 1, scope)
@@ -273,6 +275,52 @@ class Gen:
             return "(apply %s (list %s))" % (self.pick(FUN_VARS), e())
         if c == 38:
             return "(let ((%s %s)) (setq %s %s) %s)" % (self.pick(IVARS), e(), self.pick(IVARS), e(), e())
+        if c == 39:  # macros and backquote
+            return "(mac1 %s %s)" % (e(), e())
+        if c == 40:
+            return "`(a ,%s ,@%s b)" % (e(), l())
+        if c == 41:  # property lists
+            sym = self.pick(SYM_VARS + ["'gamma"])
+            return self.pick(["(putprop %s %s 'p1)", "(get %s 'p1)", "(remprop %s 'p1)",
+                              "(symbol-plist %s)"]).replace("%s", sym, 1).replace("%s", self.atomic_value(d - 1, scope))
+        if c == 42:
+            return "(setf (symbol-plist 'gamma) (list 'p1 %s 'p2 %s))" % (self.atomic_value(d - 1, scope), self.atomic_value(d - 1, scope))
+        if c == 43:  # unnamed streams
+            return "(let ((st (cons nil nil))) (prin1 %s st) (princ \" \" st) (prin1 '%s st) (list (read st) (read-char st) (read st)))" % (
+                self.lst(d - 1, scope), self.pick(["(a b)", "sym", "12"]))
+        if c == 44:
+            return "(progn (setq stream1 (cons nil nil)) (print %s stream1) (read stream1))" % self.lst(d - 1, scope)
+        if c == 45:  # evaluation hooks
+            return "(evalhook '%s (function (lambda (f e) (setq hook-count (1+ hook-count)) (evalhook f nil nil e))) nil)" % e()
+        if c == 46:
+            return "(mapc (function (lambda (e) (setq n3 (1+ n3)))) %s)" % l()
+        if c == 47:
+            return "(maplist (function (lambda (e) (length e))) %s)" % l()
+        if c == 48:  # arrays
+            return "(let ((ar (make-array 3))) (setf (aref ar %d) %s) (list (aref ar 0) (aref ar 1) (aref ar 2)))" % (
+                self.r.randrange(3), e())
+        if c == 49:  # strings
+            return self.pick(['(strcat "ab" "cd")', '(substr "hello" %d 2)' % self.r.randrange(-1, 6),
+                              "(flatsize %s)" % l(), "(flatc %s)" % l(), "(symbol-name %s)" % self.pick(SYM_VARS)])
+        if c == 50:  # objects built and changed
+            return "(progn (setq o2 (%s :new)) (o2 :set %s %s))" % (self.pick(["k", "sub"]), self.atomic_value(d - 1, scope),
+                                                                 self.atomic_value(d - 1, scope))
+        if c == 51:
+            return "(o3 :get)"
+        if c == 52:  # a method left by THROW or by an error
+            return self.pick(["(catch 'out (o1 :run (function (lambda (x) (throw 'out (list 'thrown x iv))))))",
+                              "(errset (o1 :run (function (lambda (x) (car x)))) nil)",
+                              "(errset (o1 :run (function (lambda (x) (deep 2000)))) nil)"])
+        if c == 53:  # SET while a binding is in force
+            v = self.pick(NUM_VARS)
+            return "(let ((%s 100)) (set '%s %s) (list %s (symbol-value '%s)))" % (v, v, n(), v, v)
+        if c == 54:  # code changed in place
+            if self.funs:
+                return "(progn (rplaca (cddr (car %s)) %s) (%s 1))" % (
+                    self.pick(self.funs), "'(list 'changed p)", self.pick(self.funs))
+            return e()
+        if c == 55:
+            return "(let ((g (gensym))) (set g %s) (eval g))" % e()
         return "(if %s %s %s)" % (e(), e(), e())
 
     def object_or_value(self, d, scope):
@@ -316,7 +364,11 @@ class Gen:
         return ["(show (defun %s () %s))" % (name, form), "(show (%s))" % name, "(show (%s))" % name]
 
     def break_loop(self):
-        lines = ["(show (setq *breakenable* t))", "(show %s)" % self.error_form(1, ())]
+        lines = ["(show (setq *breakenable* t *tracenable* %s *tracelimit* 3))" % self.pick(["nil", "t"]),
+                 "(show %s)" % self.pick([self.error_form(1, ()), "(cerror \"go on\" \"stopped\" n1)",
+                                         "(break \"here\" l1)", "(list unbound-%d)" % self.r.randrange(3)])]
+        if self.chance(0.3):
+            lines.append("(setq unbound-0 'now-bound unbound-1 'now-bound unbound-2 'now-bound)")
         for _ in range(self.r.randrange(3)):
             lines.append("(show %s)" % self.expr(2))
         if self.chance(0.3):
@@ -347,6 +399,8 @@ class Gen:
                 out.append("(show (errset (progn (baktrace 4) %s) nil))" % self.error_form(1, ()))
             elif c == 6:
                 out.append("(show %s)" % self.error_form(2, ()))
+            elif c == 7:
+                out.append("(show (and (setq self %s msgclass %s) t))" % self.pick([("o1", "k"), ("o3", "sub"), ("nil", "nil"), ("'*unbound*", "k")]))
             else:
                 out.append("(show %s)" % self.expr(self.r.randrange(1, 5)))
         out.append("(mem)")
