@@ -37,16 +37,18 @@ Node* bind_new_frame(Node* bindings, bool sequential) {
     bind_list(bindings, frame);
     if (!sequential) current_env = frame;
     protect_restore(m);
-    return frame;  // current_env now, and so a root
+    return frame;  // current_env now; the caller registers it
 }
 
-// LET and LET*: the body is held while the bindings are made.
+// LET and LET*: the body is held while the bindings are made, the frame
+// until it is dropped (a program that changes the environment in place can
+// leave it out of current_env).
 static Node* let_form(Node* args, bool sequential) {
-    Node* body = nullptr;
-    ProtectMark m = protect_push(&body);
+    Node *body = nullptr, *frame = nullptr;
+    ProtectMark m = protect_push(&body, &frame);
     Node* bindings = fetch_arg_of_type(NodeType::CONS, args);
     body = args;
-    Node* frame = bind_new_frame(bindings, sequential);
+    frame = bind_new_frame(bindings, sequential);
     Node* value = eval_sequence(body);
     current_env = cdr(frame);
     protect_restore(m);

@@ -47,10 +47,11 @@ void do_step(Node* bindings, bool parallel) {
 // part of the form is held for the whole loop.
 static Node* do_form(Node* args, bool sequential) {
     Node *bindings = nullptr, *body = nullptr, *test = nullptr, *results = nullptr;
-    ProtectMark m = protect_push(&bindings, &body, &test, &results);
+    Node* frame = nullptr;
+    ProtectMark m = protect_push(&bindings, &body, &test, &results, &frame);
     bindings = fetch_arg_of_type(NodeType::CONS, args);
     body = args;
-    Node* frame = bind_new_frame(bindings, sequential);
+    frame = bind_new_frame(bindings, sequential);
     Node* end_clause = fetch_arg_of_type(NodeType::CONS, body);
     test = fetch_arg(end_clause);
     results = end_clause;
@@ -91,16 +92,18 @@ static Node* loop_result(Node* var, Node* final_value, Node* result_form) {
 }
 
 // The parts of a DOLIST or DOTIMES form, held for the whole loop: the
-// forms it runs may cut them out of the program.
+// forms it runs may cut them out of the program, or the frame out of
+// current_env.
 struct LoopParts {
     Node* clause;  // what follows the variable in (var form [result-form])
     Node* var;
     Node* result_form;
     Node* body;
+    Node* frame;
 };
 
 static ProtectMark protect_loop_parts(LoopParts* p, Node* args) {
-    ProtectMark m = protect_push(&p->clause, &p->var, &p->result_form, &p->body);
+    ProtectMark m = protect_push(&p->clause, &p->var, &p->result_form, &p->body, &p->frame);
     p->clause = fetch_arg_of_type(NodeType::CONS, args);
     p->body = args;
     p->var = fetch_arg_of_type(NodeType::SYMBOL, p->clause);
@@ -115,7 +118,7 @@ Node* bi_dolist(Node* args) {
     protect_push(&list);
     list = fetch_evaluated_arg_of_type(NodeType::CONS, p.clause);
     p.result_form = p.clause != nullptr ? fetch_arg(p.clause) : nullptr;
-    Node* frame = open_variable_frame(p.var);
+    p.frame = open_variable_frame(p.var);
     Node* result;
     bool returned = false;
     for (; consp(list); list = cdr(list)) {
@@ -123,7 +126,7 @@ Node* bi_dolist(Node* args) {
         if ((returned = run_tag_body(p.body, &result))) break;
     }
     if (!returned) result = loop_result(p.var, nullptr, p.result_form);
-    current_env = cdr(frame);
+    current_env = cdr(p.frame);
     protect_restore(m);
     return result;
 }
@@ -134,7 +137,7 @@ Node* bi_dotimes(Node* args) {
     ProtectMark m = protect_loop_parts(&p, args);
     std::int16_t count = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, p.clause));
     p.result_form = p.clause != nullptr ? fetch_arg(p.clause) : nullptr;
-    Node* frame = open_variable_frame(p.var);
+    p.frame = open_variable_frame(p.var);
     Node* result;
     bool returned = false;
     for (int i = 0; i < count; ++i) {
@@ -142,7 +145,7 @@ Node* bi_dotimes(Node* args) {
         if ((returned = run_tag_body(p.body, &result))) break;
     }
     if (!returned) result = loop_result(p.var, make_fixnum(count), p.result_form);
-    current_env = cdr(frame);
+    current_env = cdr(p.frame);
     protect_restore(m);
     return result;
 }

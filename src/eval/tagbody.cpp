@@ -61,11 +61,13 @@ bool run_tag_body(Node* body, Node** result) {
 
 // PROG and PROG*: a binding form around a tag body.
 static Node* prog_form(Node* args, bool sequential) {
-    Node* body = nullptr;
-    ProtectMark m = protect_push(&body);  // held while the bindings are made
+    // The body is held while the bindings are made, the frame until it is
+    // dropped.
+    Node *body = nullptr, *frame = nullptr;
+    ProtectMark m = protect_push(&body, &frame);
     Node* bindings = fetch_arg_of_type(NodeType::CONS, args);
     body = args;
-    Node* frame = bind_new_frame(bindings, sequential);
+    frame = bind_new_frame(bindings, sequential);
     Node* result;
     run_tag_body(body, &result);
     current_env = cdr(frame);

@@ -41,7 +41,7 @@ PRELUDE = """(setq *breakenable* nil *show-budget* 0)
 (defun deep (n) (if (= n 0) 0 (+ 1 (deep (1- n)))))
 (defun form-of (f) (caddr (car f)))
 (defun cut (cell) (rplacd cell nil) (list 1 2 3))
-(defun env-here () (cdr (function (lambda ()))))
+(defmacro env-here () '(cdr (function (lambda ()))))
 (show (setq n1 1 n2 2 n3 3 l1 (list 1 2 3) l2 (list 'a 'b) l3 nil s1 'alpha s2 'beta))
 (show (setq iv 'global-iv jv 'global-jv cv 'global-cv sv 'global-sv))
 (show (setq f1 (function (lambda (x) (list 'f1 x)))))
@@ -152,7 +152,7 @@ class Gen:
         scope = tuple(scope)
         if d <= 0:
             return self.pick([self.atom(), self.var_ref(scope), self.num(0, scope)])
-        c = self.r.randrange(57)
+        c = self.r.randrange(58)
         n = lambda: self.num(d - 1, scope)
         e = lambda: self.expr(d - 1, scope)
         l = lambda: self.lst(d - 1, scope)
@@ -321,6 +321,18 @@ class Gen:
             return e()
         if c == 55:
             return "(let ((g (gensym))) (set g %s) (eval g))" % e()
+        if c == 56:  # the bindings of SELF and MSGCLASS changed in place
+            o, cl = self.pick([("o1", "k"), ("o3", "sub")])
+            v = self.pick(IVARS + SUB_IVARS)
+            change = self.pick([
+                "(delete (assoc '%s (car (env-here))) (car (env-here)))" % self.pick(["self", "msgclass"]),
+                "(rplacd (assoc 'self (car (env-here))) %s)" % self.pick(["o2", "nil", "'x"]),
+                "(rplaca (env-here) nil)",
+                "(write-char 65 (env-here))",
+                "(setq self %s)" % self.pick(["o2", "nil", "o3"]),
+            ])
+            return "(%s ((self %s) (msgclass %s)) (list %s (progn %s %s) %s))" % (
+                self.pick(["let", "let*"]), o, cl, v, change, v, self.pick(["(gc)", "1"]))
         return "(if %s %s %s)" % (e(), e(), e())
 
     def object_or_value(self, d, scope):

@@ -15,7 +15,7 @@ them too.
 Exits 0 when every program agreed; otherwise lists the differing seeds,
 writes each such program and the outputs under DIR, and exits 1.
 """
-import argparse, os, re, subprocess, sys
+import argparse, os, re, shutil, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -69,7 +69,13 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--keep", default="diff-failures")
     a = ap.parse_args()
-    builds = [("optimised", a.optimised), ("reference", a.reference), ("stress", a.stress)]
+    # The runs use copies, so the builds may be remade while a long run goes on.
+    copies = tempfile.mkdtemp(prefix="morva-diff-")
+    builds = []
+    for name, path in [("optimised", a.optimised), ("reference", a.reference), ("stress", a.stress)]:
+        copy = os.path.join(copies, name)
+        shutil.copy2(path, copy)
+        builds.append((name, copy))
     failures = []
     seeds = range(a.first, a.first + a.count)
     with ThreadPoolExecutor(max_workers=a.jobs) as pool:
@@ -83,6 +89,7 @@ def main():
             for name, out in outs.items():
                 with open(os.path.join(a.keep, "%d.%s.out" % (seed, name)), "wb") as f:
                     f.write(out)
+    shutil.rmtree(copies, ignore_errors=True)
     if failures:
         for seed, differing in failures:
             print("seed %d: %s differs from the optimised build" % (seed, ", ".join(differing)))
