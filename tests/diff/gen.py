@@ -392,7 +392,10 @@ class Gen:
         return lines
 
     def program(self):
-        out = [PRELUDE.rstrip("\n")]
+        out = []
+        if self.chance(0.15):  # small segments: collections come often in every build
+            out.append("(show (alloc %d))" % self.pick([20, 100, 300]))
+        out.append(PRELUDE.rstrip("\n"))
         for _ in range(self.r.randrange(1, 4)):
             out.append(self.defun())
         for _ in range(self.r.randrange(8, 20)):
