@@ -50,9 +50,9 @@ TEST_F(PrinterTest, IdentityForms) {
     EXPECT_EQ(printed(input, true), identity("File", input));
     x = make_object(nullptr, 0);
     EXPECT_EQ(printed(x, true), identity("Object", x));
-    static Node free_cell{NodeType::FREE, 0, {}, {}};
+    static Node free_cell{NodeType::FREE, 0, 0, {}, {}};
     EXPECT_EQ(printed(&free_cell, true), identity("Free", &free_cell));
-    static Node odd_cell{static_cast<NodeType>(77), 0, {}, {}};
+    static Node odd_cell{static_cast<NodeType>(77), 0, 0, {}, {}};
     EXPECT_EQ(printed(&odd_cell, true), identity("Foo", &odd_cell));
 }
 
