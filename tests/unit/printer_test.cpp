@@ -59,22 +59,20 @@ TEST_F(PrinterTest, IdentityForms) {
 TEST_F(PrinterTest, PlainModeWritesStringTextsEverywhere) {
     Node* v = read_text("(1 \"x\" #(\"a\\tb\" (\"\\351\")) . \"q\\\"\")");
     EXPECT_EQ(printed(v, false), "(1 x #(a\tb (\xe9)) . q\")");
-    EXPECT_EQ(printed(v, true), "(1 \"x\" #(\"a\\tb\" (\"\\351\")) . \"q\"\")");
+    EXPECT_EQ(printed(v, true), "(1 \"x\" #(\"a\\tb\" (\"\\351\")) . \"q\\\"\")");
 }
 
 TEST_F(PrinterTest, EscapedBytesReadBackToThemselves) {
-    // Every byte from 1 to 255 but the double quote, which is written
-    // unescaped and so ends the string when read back.
+    // Every byte from 1 to 255, the double quote and ESC among them.
     std::string all;
-    for (int i = 1; i < 256; ++i)
-        if (i != '"') all += static_cast<char>(i);
+    for (int i = 1; i < 256; ++i) all += static_cast<char>(i);
     x = make_string(all.c_str());
-    Node* back = read_text(printed(x, true));
+    std::string text = printed(x, true);
+    EXPECT_NE(text.find("\\e"), std::string::npos);   // 27
+    EXPECT_NE(text.find("\\\""), std::string::npos);  // the double quote
+    Node* back = read_text(text);
     ASSERT_TRUE(stringp(back));
-    // ESC is written \e, which reads as the letter e.
-    std::string expected = all;
-    expected[26] = 'e';
-    EXPECT_EQ(std::string(string_text(back)), expected);
+    EXPECT_EQ(std::string(string_text(back)), all);
 }
 
 TEST_F(PrinterTest, FloatsPrintWithSixDigits) {
@@ -114,19 +112,16 @@ std::string repeat(const char* s, int n) {
     return r;
 }
 
-// Beyond PRINT_DEPTH_LIMIT nested levels the rest prints as "...".
-TEST_F(PrinterTest, DeepNestingStopsAtTheDepthLimit) {
-    const int limit = PRINT_DEPTH_LIMIT;
-    x = nest(limit, false);
-    std::string text;
-    run_on_large_stack([&] { text = printed(x, true); });
-    EXPECT_EQ(text, repeat("(", limit) + "NIL" + repeat(")", limit));
-    x = nest(limit + 1, false);
-    run_on_large_stack([&] { text = printed(x, true); });
-    EXPECT_EQ(text, repeat("(", limit) + "..." + repeat(")", limit));
-    x = nest(limit + 50000, true);
-    run_on_large_stack([&] { text = printed(x, true); });
-    EXPECT_EQ(text, repeat("#(", limit) + "..." + repeat(")", limit));
+// Cars and array elements nested far deeper than the machine stack could
+// follow by recursion print whole, on the test's ordinary stack.
+TEST_F(PrinterTest, DeepNestingPrintsWhole) {
+    const int depth = 1000000;
+    for (bool arrays : {false, true}) {
+        x = nest(depth, arrays);
+        std::string text = printed(x, true);
+        EXPECT_EQ(text, repeat(arrays ? "#(" : "(", depth) + "NIL" + repeat(")", depth));
+    }
+    x = nullptr;
 }
 
 // The walk along the cdrs is a loop: a long list needs no stack.
