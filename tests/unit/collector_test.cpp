@@ -144,9 +144,10 @@ TEST(Collector, ReadLineOfAMillionCharactersAsksForLittleSpace) {
     for (int i = 0; i < 1000000; ++i) std::fputc('a', f);
     std::fputs("\nrest\n", f);
     std::rewind(f);
-    Node *args = nullptr, *line = nullptr;
-    ProtectMark m = protect_push(&args, &line);
-    args = make_cons(make_file(f), nullptr);
+    Node *file = nullptr, *args = nullptr, *line = nullptr;
+    ProtectMark m = protect_push(&file, &args, &line);
+    file = make_file(f);
+    args = make_cons(file, nullptr);
     memory_fail_requests(0);  // counts from here
     EXPECT_EQ(run_guarded([&] { line = bi_read_line(args); }), 0);
     EXPECT_LT(memory_requests_made(), 40);
