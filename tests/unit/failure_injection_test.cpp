@@ -53,6 +53,15 @@ const Program programs[] = {
      "(setq w #(1 2 #(3 4) \"five\"))\n"
      "(setq fi-class (class :new '(p q)))\n"
      "(setq fi-object (fi-class :new))\n"},
+    {"fi_io.lsp",
+     "(setq u (cons nil nil))\n"
+     "(print '(a \"b\" #(c 1.5)) u)\n"
+     "(setq r (list (read u) (subst 'z 'a '(a (a . b)))))\n"
+     "(setq f (openo \"" + testing::TempDir() + "fi_line.txt\"))\n"
+     "(princ \"a line\" f)\n(terpri f)\n(close f)\n"
+     "(setq f (openi \"" + testing::TempDir() + "fi_line.txt\"))\n"
+     "(setq l (read-line f))\n(close f)\n"
+     "(setq g '" + std::string(300, 'g') + ")\n"},  // a long symbol name
     {"fi_cells.lsp",
      "(setq keep nil)\n"
      "(dotimes (i 3000) (setq keep (cons i keep)))\n"
