@@ -103,7 +103,7 @@ Node* new_node_slow(NodeType t) {
     free_list = n->right.node;
     --mem.free_count;
     n->type = t;
-    n->left.node = nullptr;
+    n->left.node = nullptr;  // a freed cell's poison, in the checking builds
     n->right.node = nullptr;
     return n;
 }
@@ -381,7 +381,7 @@ static void sweep() {
             if (tag < 32 && ((OWNING_TYPES >> tag) & 1u) != 0) release_owned(n);
             n->type = NodeType::FREE;
             n->aux = 0;
-            n->left.node = free_cell_left();
+            n->left.node = free_cell_left();  // NIL, or poison in the checking builds
             n->right.node = list;
             list = n;
             ++freed;
@@ -410,6 +410,9 @@ void mark_and_sweep() {
     for (Node*** p = protect_top; p < protect_end; ++p) mark(**p);
     for (int i = 0; i < permanent_root_count; ++i) mark(*permanent_roots[i]);
     sweep();
+    // The storage the sweep left is the live storage that the next debt is
+    // measured against (a sweep done lazily must set it once it has passed
+    // every segment).
     storage_live = storage_bytes;
     storage_debt = 0;
     ++mem.gc_count;
