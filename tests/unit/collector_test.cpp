@@ -63,6 +63,43 @@ TEST(Collector, MarksLongAndDeepStructuresWithoutStack) {
     mem.alloc_count = saved_alloc;
 }
 
+// Arrays and objects nested a million deep through their last element, with
+// a cons and a string beside it at every level, are marked in constant
+// space too, and every field the walk reversed holds its value again.
+TEST(Collector, MarksDeeplyNestedArraysAndObjectsWithoutStack) {
+#ifdef MORVA_GC_STRESS
+    GTEST_SKIP() << "a million allocations, each collecting, is too slow here";
+#endif
+    ensure_interpreter();
+    std::int16_t saved_alloc = mem.alloc_count;
+    mem.alloc_count = 30000;
+    Node *deep = nullptr, *level = nullptr;
+    ProtectMark m = protect_push(&deep, &level);
+    const int depth = 1000000;
+    for (int i = 0; i < depth; ++i) {
+        level = i % 2 == 0 ? make_vector(3) : make_object(nullptr, 2);
+        set_vector_element(level, 0, make_cons(nullptr, nullptr));
+        set_vector_element(level, 1, make_string("x"));
+        set_vector_element(level, 2, deep);
+        deep = level;
+    }
+    level = nullptr;
+    for (int pass = 0; pass < 2; ++pass) {
+        mark_and_sweep();
+        EXPECT_STREQ(heap_check(), "");
+    }
+    int count = 0;
+    for (Node* p = deep; p != nullptr; p = vector_element(p, 2), ++count) {
+        ASSERT_TRUE(consp(vector_element(p, 0)));
+        ASSERT_TRUE(stringp(vector_element(p, 1)));
+        ASSERT_STREQ(string_text(vector_element(p, 1)), "x");
+    }
+    EXPECT_EQ(count, depth);
+    protect_restore(m);
+    mark_and_sweep();
+    mem.alloc_count = saved_alloc;
+}
+
 TEST(Collector, ReleasesStringTextAndCountsBytes) {
     ensure_interpreter();
     mark_and_sweep();
