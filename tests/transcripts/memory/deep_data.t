@@ -108,3 +108,19 @@ NIL
 1:> [ abort to previous level ]
 > 3
 > 
+
+=== walks nest inside SUBST's test, and jumps out of them leave the walk stack as they found it
+(setq *breakenable* nil)
+(setq tree '((a (b c)) ((d)) e))
+(subst 'x 'c tree :test (lambda (s o) (prin1 (subst 'y 'b s)) (equal s o)))
+(catch 'out (subst 'x 'c tree :test (lambda (s o) (if (eq s 'd) (throw 'out (list 'left s)) nil))))
+(errset (subst 'x 'c tree :test (lambda (s o) (if (atom s) (car s) nil))) nil)
+(list (equal tree '((a (b c)) ((d)) e)) (subst 'x 'c tree))
+--- output
+> NIL
+> ((A (B C)) ((D)) E)
+> ((A (Y C)) ((D)) E)(A (Y C))A((Y C))(Y C)Y(C)CNILNIL(((D)) E)((D))(D)DNILNIL(E)ENIL((A (B X)) ((D)) E)
+> (LEFT D)
+> NIL
+> (T ((A (B X)) ((D)) E))
+> 
