@@ -1,6 +1,8 @@
 // The printer seen from C++: identity forms (which show addresses), plain
 // mode, and the walks into long and deep structures.
 #include <cinttypes>
+#include <random>
+#include <string>
 #include "io/printer.h"
 #include "io/reader.h"
 #include "memory/symbols.h"
@@ -73,6 +75,51 @@ TEST_F(PrinterTest, EscapedBytesReadBackToThemselves) {
     Node* back = read_text(text);
     ASSERT_TRUE(stringp(back));
     EXPECT_EQ(std::string(string_text(back)), all);
+}
+
+// Random data, of strings holding any byte but zero, symbols, integers,
+// lists (proper and dotted) and arrays, reads back from its printed form
+// to data that prints the same.
+Node* random_datum(std::mt19937& rng, int depth) {
+    int kind = static_cast<int>(rng() % (depth > 0 ? 6 : 3));
+    if (kind == 0) return make_fixnum(static_cast<std::int32_t>(rng()));
+    if (kind == 1) {
+        std::string text;
+        for (int n = static_cast<int>(rng() % 12); n > 0; --n) text += static_cast<char>(1 + rng() % 255);
+        return make_string(text.c_str());
+    }
+    if (kind == 2) {
+        static const char* const names[] = {"A", "FOO", "X1", "*B*"};
+        return intern_static(names[rng() % 4]);
+    }
+    Node *v = nullptr, *e = nullptr;
+    ProtectMark m = protect_push(&v, &e);
+    int n = static_cast<int>(rng() % 4);
+    if (kind == 5) {
+        v = make_vector(n);
+        for (int i = 0; i < n; ++i) {
+            e = random_datum(rng, depth - 1);
+            set_vector_element(v, i, e);
+        }
+    } else {
+        if (kind == 4) v = random_datum(rng, 0);  // a dotted tail (or NIL's place)
+        for (int i = 0; i < n + 1; ++i) {
+            e = random_datum(rng, depth - 1);
+            v = make_cons(e, v);
+        }
+    }
+    protect_restore(m);
+    return v;
+}
+
+TEST_F(PrinterTest, PrintedDataReadsBack) {
+    std::mt19937 rng(9);
+    for (int i = 0; i < 300; ++i) {
+        x = random_datum(rng, 4);
+        std::string text = printed(x, true);
+        Node* back = read_text(text);
+        EXPECT_EQ(printed(back, true), text);
+    }
 }
 
 TEST_F(PrinterTest, FloatsPrintWithSixDigits) {
