@@ -3,6 +3,7 @@
 #include <cstring>
 #include "platform/adapter.h"
 #include "platform/backend.h"
+#include "platform/cga_pixels.h"
 #include "platform/key_decode.h"
 #include "platform/keyboard.h"
 
@@ -62,6 +63,7 @@ void headless_reset() {
     delayed_polls = -1;
     starved = bells = suspends = 0;
     display_call(0x0003, 0, 0, 0);
+    cga_forget_picture();
     full_screen = false;
 }
 

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
             std::fputs(USAGE, stderr);
             return 2;
         }
-        screenshot_at_exit(argv[2]);
+        if (!screenshot_at_exit(argv[2])) return 2;
         argc -= 2;
         argv += 2;
     }
