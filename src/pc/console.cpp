@@ -8,6 +8,10 @@
 // as it is, without echo; output written to standard output byte for byte;
 // SIGINT is the Ctrl-C key for the break-key poll.
 //
+// Pasted text (a terminal's bracketed paste) reaches the line editor as
+// keys that the break-key poll never sees, so each pasted line is typed at
+// its own prompt; keys typed ahead are still thrown away by the poll.
+//
 // Line state: while a line is typed, line_count is the number of characters
 // in line_buffer; once Enter completes it, line_count counts the characters
 // not yet handed out and line_index is the next one. A completed line holds
@@ -22,6 +26,7 @@
 #include "pc/keys.h"
 #include "pc/screen.h"
 #include "platform/backend.h"
+#include "platform/keyboard.h"
 #include "platform/stream_backend.h"
 
 namespace {
@@ -33,6 +38,12 @@ std::int16_t line_columns[LINE_SIZE];
 std::int16_t line_count = 0;
 std::int16_t line_index = 0;
 std::int16_t output_column = 0;
+
+// Ctrl-C: back to the top level, and the rest of a paste is forgotten.
+[[noreturn]] void interrupt_to_top_level() {
+    platform::paste_clear();
+    jump_top_level();
+}
 
 bool stream_console() { return platform::platform_kind() == platform::BackendKind::STREAM; }
 
@@ -97,7 +108,7 @@ int edit_line() {
             ++line_count;
         } else {
             console_drop_line();
-            if (c == 3) jump_top_level();
+            if (c == 3) interrupt_to_top_level();
             if (c == 7) jump_clean_up();
             if (c == 16) jump_continue();
             return c;
@@ -173,7 +184,7 @@ void poll_break_keys() {
         error_break("BREAK", unbound_symbol);
     } else if (c == 3) {
         console_drop_line();
-        jump_top_level();
+        interrupt_to_top_level();
     }
 }
 

@@ -1,5 +1,9 @@
 // The terminal views (see terminal_view.h).
 //
+// The terminal is asked for bracketed paste (pasted text comes between two
+// marks, see terminal.cpp) while the program has it, and asked to stop
+// whenever it is handed back.
+//
 // Cell looks: text attribute 07h is the terminal's normal text and 70h its
 // inverse; any other attribute gets the PC colours it names. Characters are
 // the code page 437 glyphs in UTF-8. In the graphics modes the full-screen
@@ -20,6 +24,8 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t DEFAULT_COLOR = 0xFF;
+constexpr const char* PASTE_ON = "\x1b[?2004h";
+constexpr const char* PASTE_OFF = "\x1b[?2004l";
 
 struct Look {
     char32_t glyph;
@@ -168,6 +174,7 @@ void render() {
 void view_start() {
     std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
     query_size();
+    put(PASTE_ON);
 }
 
 void view_teletype(std::uint8_t c, std::uint8_t attr, int col_before) {
@@ -229,6 +236,7 @@ void view_leave() {
     left = true;
     if (cga_view_showing()) cga_view_leave(1);
     put(full_screen ? "\x1b[0m\x1b[?25h\x1b[?1049l" : "\x1b[0m");
+    put(PASTE_OFF);
     style_known = false;
     std::fflush(stdout);
 }
@@ -236,6 +244,7 @@ void view_leave() {
 void view_reenter() {
     if (!left) return;
     left = false;
+    put(PASTE_ON);
     if (full_screen) {
         put("\x1b[?1049h\x1b[H\x1b[2J");
         query_size();
@@ -246,7 +255,9 @@ void view_reenter() {
 
 void view_after_stop() {
     style_known = false;
-    if (left || !full_screen) return;  // during DOS, view_reenter will do it
+    if (left) return;  // during DOS, view_reenter will do it
+    put(PASTE_ON);
+    if (!full_screen) return;
     put("\x1b[?1049h\x1b[H\x1b[2J");
     query_size();
     forget_shown();
@@ -257,7 +268,7 @@ void view_after_stop() {
 }
 
 const char* view_emergency_reset() {
-    return full_screen ? "\x1b[0m\x1b[?25h\x1b[?1049l" : "\x1b[0m\x1b[?25h";
+    return full_screen ? "\x1b[0m\x1b[?25h\x1b[?1049l\x1b[?2004l" : "\x1b[0m\x1b[?25h\x1b[?2004l";
 }
 
 }  // namespace platform

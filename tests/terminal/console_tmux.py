@@ -232,6 +232,8 @@ def case_bad_input_and_resize(p, d):
     # Unknown, private and cut-short sequences between ordinary keys.
     p.text("(cons")
     p.text("\x1b[99~\x1b[?1;2c\x1b[<0;3;4M")
+    # A command string (a terminal's answer) and a modifier out of range.
+    p.text("\x1b]11;rgb:0000/0000/0000\x07\x1b]0;x\x1b\\\x1b[1;100000A")
     p.text(" 7")
     p.text("\x1b[")  # cut short by a pause (the console waits 50 ms)
     time.sleep(1.0)
@@ -242,6 +244,24 @@ def case_bad_input_and_resize(p, d):
     p.keys("Enter")
     s = p.wait(r"^\(7 \. 8\)$")
     expect(re.search(r"^> \(cons 7 8\)$", s, re.M), "the line is intact", p)
+
+
+def case_paste_is_typed_line_by_line(p, d):
+    p.wait(r"^> ?$")
+    # Pasted in one piece: each line is read at its own prompt, none of it
+    # taken by the break-key poll while the lines before it are evaluated.
+    tmux("set-buffer", "-b", "code", "(dotimes (i 20000) i)\n(defun p1 (x)\n  (* x 2))\n(p1 21)\n")
+    tmux("paste-buffer", "-p", "-r", "-b", "code", "-t", "t")
+    s = p.wait(r"^42$")
+    expect("> (dotimes (i 20000) i)\nNIL\n> (defun p1 (x)\n1>   (* x 2))\nP1\n> (p1 21)\n42\n" in s,
+           "every pasted line shown at its prompt", p)
+    # Keys typed while a pasted line computes are still thrown away.
+    tmux("set-buffer", "-b", "slow", "(dotimes (i 10000) (dotimes (j 9000) j))\r")
+    tmux("paste-buffer", "-p", "-b", "slow", "-t", "t")
+    time.sleep(0.2)
+    p.text("zzz")
+    s = p.wait(r"^> \(dotimes \(i 10000\) \(dotimes \(j 9000\) j\)\)\nNIL\n> ?$")
+    expect("zzz" not in s, "typed-ahead keys dropped", p)
 
 
 def case_redirected_output_keeps_the_terminal_cooked(p, d):
@@ -294,6 +314,7 @@ CASES = [
     ("killed in raw mode restores the terminal", case_killed_in_raw_mode_restores_the_terminal, "sh"),
     ("stopped and continued", case_stopped_and_continued, "bash --norc --noprofile"),
     ("bad input and resize", case_bad_input_and_resize, "./morva"),
+    ("paste is typed line by line", case_paste_is_typed_line_by_line, "./morva"),
     ("redirected output keeps the terminal cooked", case_redirected_output_keeps_the_terminal_cooked, "sh"),
     ("SIGINT in stream mode", case_sigint_in_stream_mode, None),
 ]
