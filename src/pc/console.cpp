@@ -24,6 +24,7 @@
 #include "io/stream.h"
 #include "memory/symbols.h"
 #include "pc/keys.h"
+#include "pc/line_editor.h"
 #include "pc/screen.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
@@ -75,11 +76,32 @@ void erase_last() {
     }
 }
 
+// Leaves the line being typed for key c, which no editor takes: Ctrl-Z ends
+// the input; Ctrl-C, Ctrl-G and Ctrl-P jump; any other key is the character
+// read, the line typed so far discarded.
+int leave_line(int c) {
+    console_drop_line();
+    if (c == 26) return -1;
+    if (c == 3) interrupt_to_top_level();
+    if (c == 7) jump_clean_up();
+    if (c == 16) jump_continue();
+    return c;
+}
+
 // Reads and edits a new line, and hands out its first character; or leaves
 // the line for an end of input, a break key or a key the editor does not
 // take.
 int edit_line() {
     line_count = 0;
+    if (line_editor_enabled()) {
+        int c = line_editor_edit(line_buffer, &line_count, LINE_SIZE, &output_column);
+        if (c != 13) {
+            line_count = 0;
+            return leave_line(c);
+        }
+        line_index = 0;
+        return hand_out();
+    }
     for (;;) {
         int c = key_wait() & 0xFF;
         if (c == 8 || c == 127) {
@@ -91,9 +113,6 @@ int edit_line() {
             output_column = 0;
             line_index = 0;
             return hand_out();
-        } else if (c == 26) {
-            console_drop_line();
-            return -1;
         } else if (c == 9) {
             if (!store(c)) continue;
             do {
@@ -107,11 +126,7 @@ int edit_line() {
             ++output_column;
             ++line_count;
         } else {
-            console_drop_line();
-            if (c == 3) interrupt_to_top_level();
-            if (c == 7) jump_clean_up();
-            if (c == 16) jump_continue();
-            return c;
+            return leave_line(c);
         }
     }
 }

@@ -177,11 +177,42 @@ void view_start() {
     put(PASTE_ON);
 }
 
+namespace {
+
+// The line view's idea of where the terminal's cursor is, as a cell of the
+// emulated screen: where the teletype left the adapter's cursor. A cursor
+// set elsewhere (a line editor moving within its line) is followed by
+// relative moves, so the terminal's history above is left alone.
+int line_row = 0, line_col = 0;
+
+void follow_cursor() {
+    const Adapter& a = adapter();
+    if (a.cursor_row == line_row && a.cursor_col == line_col) return;
+    char seq[32];
+    int rows = a.cursor_row - line_row;
+    if (rows != 0) {
+        std::snprintf(seq, sizeof seq, "\x1b[%d%c", rows < 0 ? -rows : rows, rows < 0 ? 'A' : 'B');
+        put(seq);
+    }
+    std::snprintf(seq, sizeof seq, "\x1b[%dG", a.cursor_col + 1);
+    put(seq);
+    line_row = a.cursor_row;
+    line_col = a.cursor_col;
+}
+
+void note_line_cursor() {
+    line_row = adapter().cursor_row;
+    line_col = adapter().cursor_col;
+}
+
+}  // namespace
+
 void view_teletype(std::uint8_t c, std::uint8_t attr, int col_before) {
     if (full_screen) {
         dirty = true;
         return;
     }
+    note_line_cursor();
     char seq[32];
     switch (c) {
         case 7:
@@ -211,7 +242,10 @@ void view_teletype(std::uint8_t c, std::uint8_t attr, int col_before) {
     }
 }
 
-void view_changed() { dirty = true; }
+void view_changed() {
+    dirty = true;
+    if (!full_screen && !left) follow_cursor();
+}
 
 void view_enter_full_screen() {
     if (full_screen) return;

@@ -19,6 +19,7 @@
 #include "io/stream.h"
 #include "memory/symbols.h"
 #include "pc/console.h"
+#include "pc/line_editor.h"
 #include "platform/png_writer.h"
 #include "toplevel/builtins.h"
 #include "toplevel/globals.h"
@@ -120,6 +121,11 @@ static bool option_quiet(Settings& settings, const char*) {
     return true;
 }
 
+static bool option_edit(Settings&, const char*) {
+    line_editor_enable(true);
+    return true;
+}
+
 static bool option_screenshot(Settings&, const char* value) { return screenshot_at_exit(value); }
 
 // --help and --version are answered at once; their rows have no handler.
@@ -127,6 +133,8 @@ static const Option OPTIONS[] = {
     {"-h", "--help", nullptr, "print this help and exit", nullptr},
     {nullptr, "--version", nullptr, "print the version line and exit", nullptr},
     {"-q", "--quiet", nullptr, "leave out the banner and the \"; loading\" lines", option_quiet},
+    {nullptr, "--edit", nullptr, "line editing with cursor keys and history (~/.morva_history)",
+     option_edit},
     {nullptr, "--screenshot", "FILE.png", "write the screen to FILE.png at the end",
      option_screenshot},
 };

@@ -264,6 +264,38 @@ def case_paste_is_typed_line_by_line(p, d):
     expect("zzz" not in s, "typed-ahead keys dropped", p)
 
 
+def case_edit_keys_and_history(p, d):
+    p.wait(r"^> ?$")
+    p.text("((cons 1 3x)")
+    p.keys("Left", "BSpace", "BSpace")
+    p.text("2")
+    p.keys("Home", "DC", "End", "Enter")
+    s = p.wait(r"^\(1 \. 2\)$")
+    expect(re.search(r"^> \(cons 1 2\)$", s, re.M), "the edited line as the screen shows it", p)
+    # Ctrl-A, Ctrl-K, Ctrl-W, and the history.
+    p.text("(car '(a b)) junk")
+    p.keys("C-w", "BSpace", "Enter")
+    p.wait(r"^A$")
+    p.keys("Up", "Up")
+    p.wait(r"^> \(cons 1 2\)$")
+    p.keys("Enter")
+    p.wait(r"^\(1 \. 2\)\n> ?$")
+    p.keys("C-z")
+    # The next run finds the lines in the history file.
+    p.wait(r"^second run$")
+    p.keys("Up")
+    p.wait(r"^> \(cons 1 2\)$")
+    p.keys("C-a", "C-k")
+    p.text("(+ 40 2)")
+    p.keys("Enter")
+    p.wait(r"^42$")
+    p.keys("C-z")
+    p.wait(r"^done$")
+    lines = open(os.path.join(d, ".morva_history")).read().split("\n")
+    expect(lines == ["(cons 1 2)", "(car '(a b))", "(cons 1 2)", "(+ 40 2)", ""],
+           "the history file: %r" % lines, p)
+
+
 def case_redirected_output_keeps_the_terminal_cooked(p, d):
     p.wait(r"^\$ ?$")
     p.text("stty -a > before; ./morva > out.txt; stty -a > after; echo done")
@@ -315,6 +347,8 @@ CASES = [
     ("stopped and continued", case_stopped_and_continued, "bash --norc --noprofile"),
     ("bad input and resize", case_bad_input_and_resize, "./morva"),
     ("paste is typed line by line", case_paste_is_typed_line_by_line, "./morva"),
+    ("--edit keys and history", case_edit_keys_and_history,
+     "sh -c 'HOME=$PWD ./morva --edit; echo second run; HOME=$PWD ./morva --edit; echo done; sleep 60'"),
     ("redirected output keeps the terminal cooked", case_redirected_output_keeps_the_terminal_cooked, "sh"),
     ("SIGINT in stream mode", case_sigint_in_stream_mode, None),
 ]
