@@ -256,11 +256,13 @@ def case_paste_is_typed_line_by_line(p, d):
     expect("> (dotimes (i 20000) i)\nNIL\n> (defun p1 (x)\n1>   (* x 2))\nP1\n> (p1 21)\n42\n" in s,
            "every pasted line shown at its prompt", p)
     # Keys typed while a pasted line computes are still thrown away.
-    tmux("set-buffer", "-b", "slow", "(dotimes (i 10000) (dotimes (j 9000) j))\r")
-    tmux("paste-buffer", "-p", "-b", "slow", "-t", "t")
-    time.sleep(0.2)
+    tmux("set-buffer", "-b", "loop", "(prog () again (go again))\r")
+    tmux("paste-buffer", "-p", "-b", "loop", "-t", "t")
+    time.sleep(0.3)
     p.text("zzz")
-    s = p.wait(r"^> \(dotimes \(i 10000\) \(dotimes \(j 9000\) j\)\)\nNIL\n> ?$")
+    time.sleep(0.3)
+    p.keys("C-c")
+    s = p.wait(r"^> \(prog \(\) again \(go again\)\)\n\n\[ back to the top level \]\n> ?$")
     expect("zzz" not in s, "typed-ahead keys dropped", p)
 
 
