@@ -32,7 +32,7 @@ struct Context {
     Context* next;
     ProtectMark saved_protect_top;
     Node* saved_env;
-    std::int16_t saved_trace_index;
+    std::int32_t saved_trace_index;
     bool armed;  // true only while context_run is on the machine stack
 };
 

@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include "builtins/args.h"
 #include "eval/context.h"
@@ -26,7 +27,14 @@
 
 static const char* const BANNER =
     "MORVA version 1.6, an object Lisp for the PC, re-created for Linux in 2026";
+// The machine stack: a base that holds what does not register on the
+// protect stack (the printer's and the collector's own depth, a break loop),
+// and room for each protect entry. The deepest recursion measured takes
+// about 90 bytes of machine stack for each protect entry it fills (about 220
+// in the sanitizer build); STACK_BYTES_PER_ENTRY leaves a wide margin.
 static constexpr std::size_t INTERPRETER_STACK_BYTES = std::size_t{512} << 20;
+static constexpr std::size_t STACK_BYTES_PER_ENTRY = 1024;
+static constexpr long MAX_STACK_ENTRIES = 10'000'000;
 
 struct CommandLine {
     int argc;
@@ -106,6 +114,7 @@ static void* interpreter_thread(void* p) {
 
 struct Settings {
     bool quiet = false;
+    long stack_entries = PROTECT_SIZE;
 };
 
 struct Option {
@@ -118,6 +127,20 @@ struct Option {
 
 static bool option_quiet(Settings& settings, const char*) {
     settings.quiet = true;
+    return true;
+}
+
+// --stack N: N entries of the protect stack (1 to MAX_STACK_ENTRIES).
+static bool option_stack(Settings& settings, const char* value) {
+    char* end = nullptr;
+    errno = 0;
+    long n = std::strtol(value, &end, 10);
+    if (errno != 0 || end == value || *end != '\0' || n < 1 || n > MAX_STACK_ENTRIES) {
+        std::fprintf(stderr, "morva: --stack needs a whole number from 1 to %ld, not %s\n",
+                     MAX_STACK_ENTRIES, value);
+        return false;
+    }
+    settings.stack_entries = n;
     return true;
 }
 
@@ -135,6 +158,8 @@ static const Option OPTIONS[] = {
     {"-q", "--quiet", nullptr, "leave out the banner and the \"; loading\" lines", option_quiet},
     {nullptr, "--edit", nullptr, "line editing with cursor keys and history (~/.morva_history)",
      option_edit},
+    {nullptr, "--stack", "N", "a protect stack of N entries (1000), for deeper recursion",
+     option_stack},
     {nullptr, "--screenshot", "FILE.png", "write the screen to FILE.png at the end",
      option_screenshot},
 };
@@ -209,10 +234,25 @@ int main(int argc, char** argv) {
     CommandLine cl{argc - first_file + 1, argv + first_file - 1, 0, settings.quiet};
     pthread_attr_t attr;
     pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, INTERPRETER_STACK_BYTES);
+    std::size_t stack_bytes =
+        INTERPRETER_STACK_BYTES + static_cast<std::size_t>(settings.stack_entries) * STACK_BYTES_PER_ENTRY;
+    // The trace stack keeps its ratio to the protect stack (500 to 1000).
+    if (!protect_set_size(settings.stack_entries) ||
+        !trace_set_size(settings.stack_entries / (PROTECT_SIZE / TRACE_SIZE))) {
+        std::fprintf(stderr, "morva: no memory for a stack of %ld entries\n", settings.stack_entries);
+        return 2;
+    }
+    pthread_attr_setstacksize(&attr, stack_bytes);
     pthread_t thread;
     if (pthread_create(&thread, &attr, interpreter_thread, &cl) != 0) {
-        // No room for the large stack: run on the main thread instead.
+        // No room for the large stack. The main thread's stack will do for
+        // the default protect stack, not for a larger one.
+        if (settings.stack_entries > PROTECT_SIZE) {
+            std::fprintf(stderr, "morva: no machine stack of %zu MiB for --stack %ld\n",
+                         stack_bytes >> 20, settings.stack_entries);
+            pthread_attr_destroy(&attr);
+            return 2;
+        }
         interpreter_thread(&cl);
     } else {
         pthread_join(thread, nullptr);
