@@ -5,8 +5,8 @@
 // the keyboard firmware and output goes through the video firmware in the
 // current text attribute. With standard input not a terminal (the stream
 // backend) the console is a plain byte pipe: input read from standard input
-// as it is, without echo; output written to standard output byte for byte;
-// SIGINT is the Ctrl-C key for the break-key poll.
+// without echo, as DOS text (see below); output written to standard output
+// byte for byte; SIGINT is the Ctrl-C key for the break-key poll.
 //
 // Pasted text (a terminal's bracketed paste) reaches the line editor as
 // keys that the break-key poll never sees, so each pasted line is typed at
@@ -131,9 +131,49 @@ int edit_line() {
     }
 }
 
+// ---- DOS text ----------------------------------------------------------------
+// Files, and the console's input from a pipe or a file, are read as the PC
+// read a file opened in text mode: CR LF gives one newline, a CR alone
+// stays, and a Ctrl-Z (26) ends the file. The Ctrl-Z is put back, so every
+// later read meets it again and the file stays at its end; the byte after a
+// CR is put back when it is not LF. Writing is untouched: files get plain
+// line feeds.
+
+constexpr int CTRL_Z = 26;
+
+// A SIGINT that came while the byte after a CR was awaited: the CR is
+// handed out first, the interruption at the next read.
+bool interrupt_pending = false;
+
+int read_raw(std::FILE* f, bool console) {
+    if (console) return platform::stream_read_byte();
+    int c = std::fgetc(f);
+    return c == EOF ? -1 : c;
+}
+
+int read_dos_text(std::FILE* f, bool console) {
+    if (console && interrupt_pending) {
+        interrupt_pending = false;
+        return platform::STREAM_INTERRUPTED;
+    }
+    int c = read_raw(f, console);
+    if (c == CTRL_Z) {
+        std::ungetc(c, f);
+        return -1;
+    }
+    if (c != 13) return c;
+    int next = read_raw(f, console);
+    if (next == 10) return 10;
+    if (next == platform::STREAM_INTERRUPTED)
+        interrupt_pending = true;
+    else if (next >= 0)
+        std::ungetc(next, f);
+    return 13;
+}
+
 int stream_getc() {
     console_flush();
-    int c = platform::stream_read_byte();
+    int c = read_dos_text(stdin, true);
     if (c == platform::STREAM_INTERRUPTED) {
         console_drop_line();
         jump_top_level();
@@ -167,7 +207,7 @@ void console_prepare_fatal() {
 }
 
 int console_getc(std::FILE* f) {
-    if (f != stdin) return std::fgetc(f);
+    if (f != stdin) return read_dos_text(f, false);
     if (stream_console()) return stream_getc();
     if (line_count != 0) return hand_out();
     return edit_line();
