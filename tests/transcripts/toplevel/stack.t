@@ -30,18 +30,29 @@
 > error: evaluation stack overflow
 NIL
 > 
-=== --stack 600000: (d 50000), and an overflow still at the deeper end
+=== --stack 600000: (d 50000)
 %args --stack 600000
 %nostress
 (defun d (n) (if (= n 0) 0 (+ 1 (d (- n 1)))))
 (d 50000)
-(d 60000)
 (length (let ((l nil)) (dotimes (i 5000) (setq l (cons i l))) l))
 --- output
 > D
 > 50000
-> error: evaluation stack overflow
 > 5000
+> 
+=== --stack 200000: (d 18180) fits, (d 18181) overflows, and the top level reads on
+%args --stack 200000
+%nostress
+(defun d (n) (if (= n 0) 0 (+ 1 (d (- n 1)))))
+(d 18180)
+(d 18181)
+(d 10)
+--- output
+> D
+> 18180
+> error: evaluation stack overflow
+> 10
 > 
 === the trace stack grows with the protect stack: a backtrace 4500 forms deep still shows them
 %args --stack 20000
