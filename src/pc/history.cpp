@@ -2,6 +2,7 @@
 // after each line (a temporary file renamed over it), so it is never left
 // half written; HISTORY_SIZE lines of at most 199 characters keep that cheap.
 #include "pc/history.h"
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 #include <cstdio>
@@ -28,8 +29,13 @@ void save() {
     if (file == nullptr) return;
     char temp[sizeof path + 8];
     std::snprintf(temp, sizeof temp, "%s.new", file);
-    std::FILE* f = std::fopen(temp, "w");
-    if (f == nullptr) return;
+    // Readable by its owner only, as the lines typed may be private.
+    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::FILE* f = fd < 0 ? nullptr : fdopen(fd, "w");
+    if (f == nullptr) {
+        if (fd >= 0) close(fd);
+        return;
+    }
     for (int i = 0; i < count; ++i) std::fprintf(f, "%s\n", lines[i]);
     bool ok = std::fflush(f) == 0 && !std::ferror(f);
     if (std::fclose(f) != 0) ok = false;

@@ -142,6 +142,9 @@ TEST_F(LineEditor, HistoryWithUpAndDownKeptInAFile) {
     std::ifstream f(history_file());
     std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all, "(first)\n(second)\n(first)!\ntyped\n");
+    struct stat st;
+    ASSERT_EQ(stat(history_file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the history is its owner's only";
 
     // The next run reads the file; a repeated line is kept once, an empty one not at all.
     history_reset();
