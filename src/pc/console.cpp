@@ -1,8 +1,8 @@
 // The console driver: console byte input and output for the stream layer,
 // the break keys, and the banner.
 //
-// On a terminal (and headless, in tests) input is the PC line editor over
-// the keyboard firmware and output goes through the video firmware in the
+// On a terminal (and headless, in tests) input is the PC line editor (with
+// --edit, the one of pc/line_editor.h) over the keyboard firmware and output goes through the video firmware in the
 // current text attribute. With standard input not a terminal (the stream
 // backend) the console is a plain byte pipe: input read from standard input
 // without echo, as DOS text (see below); output written to standard output
