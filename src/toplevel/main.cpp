@@ -1,9 +1,13 @@
 // The program's entry: the banner, initialisation, the start-up files and
 // the read-eval-print loop of the top level.
 //
-// The interpreter runs on a thread of its own with a large machine stack, so
-// that the nesting the protect stack allows (and the printer's recursion
-// into deep structures) always fits.
+// The interpreter runs on a thread of its own whose machine stack has a known
+// size, whatever limit the shell sets. No walk of data recurses (they loop,
+// keeping their place on the walk stack or, in the collector, in the nodes),
+// so the stack only holds the evaluation nesting the protect stack allows:
+// at the default size less than 2 MiB even in the sanitizer build. 16 MiB
+// leaves a wide margin; the 512 MiB stack once needed for deep data is not.
+// A larger protect stack (--stack) gets room for each entry besides.
 #include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +31,13 @@
 
 static const char* const BANNER =
     "MORVA version 1.6, an object Lisp for the PC, re-created for Linux in 2026";
-// The machine stack: a base that holds what does not register on the
-// protect stack (the printer's and the collector's own depth, a break loop),
-// and room for each protect entry. The deepest recursion measured takes
-// about 90 bytes of machine stack for each protect entry it fills (about 220
-// in the sanitizer build); STACK_BYTES_PER_ENTRY leaves a wide margin.
-static constexpr std::size_t INTERPRETER_STACK_BYTES = std::size_t{512} << 20;
+// The machine stack holds the evaluation nesting the protect stack allows:
+// the deepest recursion measured takes about 90 bytes for each protect
+// entry it fills (about 220 in the sanitizer build). The thread gets 16 MiB,
+// a wide margin for the default 1000 entries and for a break loop on top,
+// and STACK_BYTES_PER_ENTRY more for each entry, so that the depth any
+// --stack size allows cannot overflow it.
+static constexpr std::size_t INTERPRETER_STACK_BYTES = std::size_t{16} << 20;
 static constexpr std::size_t STACK_BYTES_PER_ENTRY = 1024;
 static constexpr long MAX_STACK_ENTRIES = 10'000'000;
 
