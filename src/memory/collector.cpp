@@ -17,6 +17,7 @@
 // the heap is corrupt, and the program ends.
 #include "memory/collector.h"
 #include <cinttypes>
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -171,14 +172,32 @@ bool add_segment() {
     return true;
 }
 
-// After a collection the heap grows by one segment when fewer than
-// alloc_count cells are free. The sizes of the heap and the number of
-// collections show in MEM, so the heap grows by no other rule: a program
-// that builds large data collects every alloc_count allocations, unless it
-// makes the segments larger with ALLOC or adds them ahead with EXPAND.
+// After a collection the heap grows, a segment at a time, until at least
+// alloc_count cells are free, and also as many cells as are live and
+// GROWTH_FLOOR segments' worth: a heap that only grew by one segment per
+// shortage would collect every alloc_count allocations and mark the whole
+// live data each time, which makes building large data quadratic. The
+// sizes this gives show in MEM (more segments, fewer collections than one
+// segment per shortage would give); the reference build keeps this growth
+// as well, since the quadratic cost would stop it from running the deep
+// data of the test suite.
+static constexpr std::int64_t GROWTH_FLOOR = 16;
+
 void collect() {
     mark_and_sweep();
+#ifdef MORVA_GC_STRESS
+    // Every allocation collects: keep the heap as small as the plain rule
+    // allows, so that each of those collections stays cheap.
     if (mem.free_count < mem.alloc_count) add_segment();
+    return;
+#endif
+    std::int64_t live = mem.node_count - mem.free_count;
+    std::int64_t want = std::max<std::int64_t>(live, GROWTH_FLOOR * mem.alloc_count);
+    if (mem.free_count < mem.alloc_count) {
+        if (!add_segment()) return;
+    }
+    while (mem.free_count < want && add_segment()) {
+    }
 }
 
 // ---- mark ----------------------------------------------------------------------
