@@ -16,10 +16,11 @@ add_executable(morva ${MORVA_WEB_SOURCES})
 target_include_directories(morva PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
 file(GLOB MORVA_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.lsp)
-set(MORVA_EMBED --embed-file ${CMAKE_SOURCE_DIR}/web/init.lsp@/morva/init.lsp)
+# SHELL: keeps CMake from merging the repeated --embed-file options.
+set(MORVA_EMBED "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/web/init.lsp@/morva/init.lsp")
 foreach(f ${MORVA_EXAMPLES})
   get_filename_component(name ${f} NAME)
-  list(APPEND MORVA_EMBED --embed-file ${f}@/morva/${name})
+  list(APPEND MORVA_EMBED "SHELL:--embed-file ${f}@/morva/${name}")
 endforeach()
 set_property(TARGET morva APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/init.lsp ${MORVA_EXAMPLES})
 

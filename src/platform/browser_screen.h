@@ -8,12 +8,12 @@
 #pragma once
 #include <cstdint>
 #include "platform/adapter.h"
+#include "platform/font8x8.h"
 
 namespace platform {
 
 inline constexpr int FRAME_MAX_WIDTH = 640;
 inline constexpr int FRAME_HEIGHT = 200;
-inline constexpr int GLYPH_SIZE = 8;  // the text cells' glyphs are 8 x 8 pixels
 
 // The blinking: the cursor shows while `cursor_on`, characters whose
 // attribute has bit 7 set while `blink_on` (the CGA's blink, at half the

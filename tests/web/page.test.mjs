@@ -79,9 +79,15 @@ async function screenHas(page, check, what = check.toString()) {
 // The screen's non-blank lines, from the banner's line down.
 const filled = (lines) => lines.filter((l) => l !== '');
 
-// Types a line and Enter; waits until the screen ends with `expected`
-// (lines below the banner, the last being the next prompt).
+// Waits for a prompt ("> ", "1:> ", ...) with the cursor after it, then
+// types a line and Enter, as a user does: keys typed while the interpreter
+// computes are thrown away, as on the PC.
 async function typeLine(page, text) {
+  await page.waitForFunction(() => {
+    const { row, col } = window.morva.cursor();
+    const line = window.morva.screenText()[row];
+    return /^(\d+:)?\d*> ?$/.test(line) && col === line.length + (line.endsWith(' ') ? 0 : 1);
+  }, null, { timeout: WAIT_MS });
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
 }
@@ -221,15 +227,25 @@ test('(mode 4) and CIRCLE put the circle on the canvas in the palette\'s colour'
   await closePage(page);
 });
 
-test('the examples are in the menu and one loads with (load "...")', async () => {
+test('the preloaded files load with (load "..."), and the menu lists and loads the examples', async () => {
   const page = await openPage();
-  const examples = readdirSync(path.join(ROOT, 'examples'), { withFileTypes: true })
-    .filter((e) => e.isFile() && e.name.endsWith('.lsp')).map((e) => e.name).sort();
+  const dir = path.join(ROOT, 'examples');
+  const examples = existsSync(dir)
+    ? readdirSync(dir, { withFileTypes: true })
+        .filter((e) => e.isFile() && e.name.endsWith('.lsp')).map((e) => e.name).sort()
+    : [];
   const menu = await page.$$eval('#examples option', (os) => os.slice(1).map((o) => o.value));
   assert.deepEqual(menu, examples);
-  assert.ok(examples.length > 0, 'examples/ has programs to preload');
   const files = await page.evaluate(() => window.morva.listFiles());
-  assert.ok(files.includes('init.lsp'));
+  assert.deepEqual(files.filter((f) => f !== 'init.lsp'), examples);
+  await typeLine(page, '(load "init")');
+  await endsWith(page, ['> (load "init")', '; loading "init.lsp"', 'T', '>']);
+  if (examples.length > 0) {
+    // Chosen from the menu, an example is loaded as if typed at the prompt.
+    await page.selectOption('#examples', examples[0]);
+    await screenHas(page, (lines) => lines.includes(`> (load "${examples[0]}")`) &&
+                                     lines.includes(`; loading "${examples[0]}"`));
+  }
   await closePage(page);
 });
 
