@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 
 .PHONY: all deps run test test-release test-stress test-sanitize test-reference bench clean \
-        web web-serve web-test
+        web web-serve web-test web-bench
 
 all: build/morva
 
@@ -68,6 +68,11 @@ web-serve: web
 web-test: web
 	@scripts/install-web-deps.sh
 	cd tests/web && node --test --test-concurrency=1 .
+
+# The benchmarks in the page against the native build (not a test).
+web-bench: web test-release
+	@scripts/install-web-deps.sh
+	cd tests/web && node bench.mjs
 
 clean:
 	rm -rf build build-stress build-sanitize build-reference build-web web/dist

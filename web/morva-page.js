@@ -167,7 +167,9 @@
   }
 
   function finish() {
+    if (ended) return;
     ended = true;
+    if (params.has('timing')) console.log(`MORVA ran ${(performance.now() - startTime).toFixed(1)} ms`);
     setStatus('MORVA has ended: reload the page to start again');
   }
 
@@ -254,13 +256,30 @@
   }
 
   // ---- Start -------------------------------------------------------------
-  // Files named in the address (?load=a.lsp&load=b.lsp) are loaded at start,
-  // like files named on the command line.
-  const args = new URLSearchParams(location.search).getAll('load');
+  // The address can name programs: ?fetch=prog.lsp copies prog.lsp from the
+  // page's own host into the files before the start, ?load=prog.lsp loads
+  // it at the start like a file named on the command line, and ?timing
+  // writes to the browser's console how long the interpreter ran.
+  const params = new URLSearchParams(location.search);
+  let startTime = 0;
+
+  function fetchInto(url) {
+    const name = url.replace(/[?#].*$/, '').replace(/^.*\//, '');
+    Module.addRunDependency(`fetch ${url}`);
+    fetch(url).then((r) => {
+      if (!r.ok) throw new Error(`${r.status} ${r.statusText}`);
+      return r.arrayBuffer();
+    }).then((data) => FS.writeFile(`${DIR}/${name}`, new Uint8Array(data)),
+            (err) => setStatus(`could not fetch ${url}: ${err.message}`))
+      .finally(() => Module.removeRunDependency(`fetch ${url}`));
+  }
 
   window.Module = {
-    arguments: args,
-    preRun: [() => FS.chdir(DIR)],
+    arguments: params.getAll('load'),
+    preRun: [() => {
+      FS.chdir(DIR);
+      params.getAll('fetch').forEach(fetchInto);
+    }],
     onRuntimeInitialized() {
       base = Module._morva_browser_shared();
       adapterBase = Module._morva_adapter();
@@ -268,6 +287,7 @@
       bytes = new Uint8Array(Module.wasmMemory.buffer);
       wireControls();
       setStatus('running');
+      startTime = performance.now();
       canvas.focus();
       requestAnimationFrame(showFrame);
     },
