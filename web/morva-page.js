@@ -297,6 +297,19 @@
     printErr: (text) => console.warn(text),
   };
 
+  // The interpreter's thread can die of what the browser does not let it
+  // do: the commonest is recursion deeper than the browser's own stack (a
+  // structure nested some thousands deep, printed or read). The page says so.
+  window.addEventListener('error', (e) => {
+    if (ended) return;
+    ended = true;
+    const message = (e.error && e.error.message) || e.message || '';  // a worker's error event is rethrown whole
+    const what = /call stack/i.test(message)
+      ? 'the browser\'s stack ran out (a structure or a recursion nested too deeply)'
+      : message || 'an error in the browser';
+    setStatus(`MORVA stopped: ${what}; reload the page to start again`);
+  });
+
   if (!window.crossOriginIsolated) {
     setStatus('this page needs cross-origin isolation (see the README: publishing the page)');
   }

@@ -301,6 +301,17 @@ test('DOS says it is not available in the browser; files named in the address lo
   await closePage(loaded);
 });
 
+test('recursion deeper than the browser\'s stack stops the interpreter with a message', async () => {
+  const page = await openPage();
+  await typeLine(page, '(setq x nil y nil)');
+  await typeLine(page, '(dotimes (i 1000000) (setq x (list x) y (list y)))');
+  await typeLine(page, '(equal x y)');  // natively T: a machine stack of 512 MiB holds it
+  await page.waitForFunction(() => window.morva.ended, null, { timeout: WAIT_MS });
+  assert.match(await page.textContent('#status'), /^MORVA stopped: the browser's stack ran out/);
+  page.problems.length = 0;  // the error reported is the one expected
+  await page.context().close();
+});
+
 async function streamBytes(download) {
   const chunks = [];
   for await (const c of await download.createReadStream()) chunks.push(c);
