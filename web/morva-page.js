@@ -123,6 +123,7 @@
     const seq = keyBytes(e);
     if (seq === null) return;
     e.preventDefault();
+    if (seq.length === 1 && seq[0] === 3) pendingPaste = [];  // Ctrl-C forgets the rest of a paste
     sendKey(seq);
   });
   document.addEventListener('paste', (e) => {

@@ -7,7 +7,7 @@
 // a computation and every other key typed meanwhile is thrown away, as on
 // the PC. Pasted text is held aside: its keys are handed over one at a time,
 // only when a program waits for a key, so each pasted line is taken at its
-// prompt as if it had been typed there.
+// prompt as if it had been typed there; Ctrl-C forgets the rest of it.
 //
 // Frames: a change only marks the picture dirty. It is drawn when the page
 // is ready for a frame (frame_state 0), at the poll, before a wait and while
@@ -49,6 +49,9 @@ bool paste_waiting() { return load(shared.paste_write) != shared.paste_read; }
 std::uint8_t key_byte(std::uint32_t at) { return shared.keys[at % KEY_RING]; }
 std::uint8_t paste_byte(std::uint32_t at) { return shared.paste[at % PASTE_RING]; }
 
+// Ctrl-C abandons what is left of a paste, as at the terminal.
+void forget_paste() { store(shared.paste_read, load(shared.paste_write)); }
+
 // Decodes the key messages that have arrived, while the keyboard buffer has
 // room; a key that finds it full is dropped, as on the PC.
 void take_keys() {
@@ -63,6 +66,7 @@ void take_keys() {
             DecodedKey d = decode_key(bytes + used, len - used, true);
             if (d.used == 0) break;
             if (d.has_key) key_buffer_put(d.ax);
+            if (d.has_key && d.ax == KEY_CTRL_C) forget_paste();
             used += d.used;
         }
     }
@@ -93,6 +97,16 @@ void take_paste_key() {
     store(shared.paste_read, at);
 }
 
+// Draws the picture into the shared framebuffer and hands it to the page.
+void draw_frame(BlinkPhase phase) {
+    const Adapter& a = adapter();
+    frame_render(a, phase, shared.pixels);
+    shared.frame_width = frame_width(a);
+    shared.frame_height = FRAME_HEIGHT;
+    shared.video_mode = a.video_mode;
+    store(shared.frame_state, 1);
+}
+
 // Draws the picture if it changed, or its blink phase did (looked at only
 // with `check_clock`), and the page is ready for it.
 void offer_frame(bool check_clock) {
@@ -100,15 +114,10 @@ void offer_frame(bool check_clock) {
     if (load(shared.frame_state) != 0) return;
     BlinkPhase phase = blink_phase_at(emscripten_get_now());
     if (!dirty && phase == shown_phase) return;
-    const Adapter& a = adapter();
-    frame_render(a, phase, shared.pixels);
+    draw_frame(phase);
     shown_phase = phase;
-    shown_blinks = frame_blinks(a);
+    shown_blinks = frame_blinks(adapter());
     dirty = false;
-    shared.frame_width = frame_width(a);
-    shared.frame_height = FRAME_HEIGHT;
-    shared.video_mode = a.video_mode;
-    store(shared.frame_state, 1);
 }
 
 // How long a wait for the page may last: until the blink phase next
@@ -147,15 +156,11 @@ void changed() { dirty = true; }
 void flush() { offer_frame(true); }
 void nothing() {}
 
-// At the end: the last picture, then the page is told.
+// At the end: the last picture, then the page is told. The handlers of
+// exit may run on the page's own thread, which must never wait: the picture
+// is drawn whether or not the page has taken the one before.
 void at_exit() {
-    dirty = true;
-    for (int tries = 0; dirty && tries < 50; ++tries) {
-        offer_frame(false);
-        if (!dirty) break;
-        std::uint32_t seen = load(shared.wake);
-        emscripten_futex_wait(&shared.wake, seen, 20);
-    }
+    draw_frame(blink_phase_at(emscripten_get_now()));
     store(shared.ended, 1);
 }
 

@@ -202,6 +202,13 @@ int main(int argc, char** argv) {
     if (first_file == -2) return 2;
     // argv[first_file - 1] stands in for argv[0]: loading starts at argv[1].
     CommandLine cl{argc - first_file + 1, argv + first_file - 1, 0, settings.quiet};
+#ifdef __EMSCRIPTEN__
+    // In a browser main already runs on a thread of its own, with the stack
+    // that web/web.cmake gives it; the browser's own limit on nesting is the
+    // tighter one there.
+    interpreter_thread(&cl);
+    return cl.status;
+#endif
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, INTERPRETER_STACK_BYTES);

@@ -270,6 +270,13 @@ test('an uploaded file loads, a pasted definition is taken line by line, and fil
     document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));
   });
   await endsWith(page, ['> (p1 (twice 5))', '20', '>']);
+  // Ctrl-C during a pasted line's computation forgets the lines after it.
+  await page.evaluate(() => window.morva.paste("(prog () again (go again))\n'rest-of-paste\n"));
+  await endsWith(page, ['> (prog () again (go again))']);
+  await page.keyboard.press('Control+c');
+  await endsWith(page, ['[ back to the top level ]', '>']);
+  await page.waitForTimeout(300);
+  assert.ok(!(await screen(page)).includes('REST-OF-PASTE'), 'the rest of the paste was forgotten');
 
   // A file written by the program downloads as it is.
   await typeLine(page, '(setq f (openo "out.txt"))');
