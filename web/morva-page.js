@@ -34,6 +34,7 @@
   let ended = false;
   let bells = 0;
   let pendingPaste = [];  // bytes not yet in the paste ring
+  let printed = '';       // the last line written to the standard output
   const encoder = new TextEncoder();
 
   function wake() {
@@ -171,7 +172,7 @@
     if (ended) return;
     ended = true;
     if (params.has('timing')) console.log(`MORVA ran ${(performance.now() - startTime).toFixed(1)} ms`);
-    setStatus('MORVA has ended: reload the page to start again');
+    setStatus(`MORVA has ended${printed ? ` (${printed})` : ''}: reload the page to start again`);
   }
 
   // ---- Files -------------------------------------------------------------
@@ -294,7 +295,13 @@
     },
     onExit() { finish(); },
     onAbort(what) { ended = true; setStatus(`MORVA stopped: ${what}`); },
-    print: (text) => console.log(text),
+    // What the interpreter writes to its standard output outside the PC
+    // screen (a fatal message as it ends) is shown in the status line.
+    print: (text) => {
+      console.log(text);
+      printed = text;
+      setStatus(text);
+    },
     printErr: (text) => console.warn(text),
   };
 
