@@ -260,8 +260,9 @@
   // ---- Start -------------------------------------------------------------
   // The address can name programs: ?fetch=prog.lsp copies prog.lsp from the
   // page's own host into the files before the start, ?load=prog.lsp loads
-  // it at the start like a file named on the command line, and ?timing
-  // writes to the browser's console how long the interpreter ran.
+  // it at the start like a file named on the command line, ?arg= passes an
+  // option of the command line (?arg=--screenshot&arg=shot.png), and
+  // ?timing writes to the browser's console how long the interpreter ran.
   const params = new URLSearchParams(location.search);
   let startTime = 0;
 
@@ -277,7 +278,7 @@
   }
 
   window.Module = {
-    arguments: params.getAll('load'),
+    arguments: [...params.getAll('arg'), ...params.getAll('load')],
     preRun: [() => {
       FS.chdir(DIR);
       params.getAll('fetch').forEach(fetchInto);

@@ -9,6 +9,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import { readdirSync, existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
+import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -200,22 +201,22 @@ test('(mode 4) and CIRCLE put the circle on the canvas in the palette\'s colour'
   await page.waitForFunction(() => document.getElementById('screen').width === 320);
   const cyan = [0x00, 0xAA, 0xAA];  // colour 1 of palette 1
   await page.waitForFunction(() => {
-    const d = document.getElementById('screen').getContext('2d').getImageData(210, 100, 1, 1).data;
+    const d = document.getElementById('screen').getContext('2d').getImageData(210, 99, 1, 1).data;
     return d[1] === 0xAA;
   }, null, { timeout: WAIT_MS });
-  // Row 100 meets the circle at x = 110 and 210 only, column 160 at two
-  // rows some 45 pixels above and below (the mode's aspect ratio 6:5).
+  // y counts from the bottom: the centre (160, 100) is on screen row 99.
+  // That row meets the circle at x = 110 and 210 only, column 160 at y =
+  // 145 and 55 (rows 54 and 144: the mode's aspect ratio 6:5).
   const lit = (cells) => page.evaluate((cells) => {
     const c = document.getElementById('screen').getContext('2d');
     return cells.filter(([x, y]) => c.getImageData(x, y, 1, 1).data[1] !== 0);
   }, cells);
-  const row = Array.from({ length: 320 }, (_, x) => [x, 100]);
+  const row = Array.from({ length: 320 }, (_, x) => [x, 99]);
   const column = Array.from({ length: 200 }, (_, y) => [160, y]);
-  assert.deepEqual(await lit(row), [[110, 100], [210, 100]]);
+  assert.deepEqual(await lit(row), [[110, 99], [210, 99]]);
   const ys = (await lit(column)).map(([, y]) => y);
-  assert.equal(ys.length, 2);
-  assert.ok(ys[0] >= 53 && ys[0] <= 56 && ys[1] >= 143 && ys[1] <= 146, `column 160 meets it at ${ys}`);
-  for (const [x, y] of [[110, 100], [210, 100], [160, ys[0]], [160, ys[1]]])
+  assert.deepEqual(ys, [54, 144]);
+  for (const [x, y] of [[110, 99], [210, 99], [160, 54], [160, 144]])
     assert.deepEqual(await pixel(page, x, y), cyan, `(${x}, ${y}) is cyan`);
   assert.deepEqual(await canvasSize(page), [320, 200]);
   await typeLine(page, '(mode 6)');
@@ -306,6 +307,35 @@ test('DOS says it is not available in the browser; files named in the address lo
   const lines = filled(await screen(loaded));
   assert.deepEqual(lines.slice(1), ['; loading "init.lsp"', '>']);
   await closePage(loaded);
+});
+
+test('--screenshot writes the graphics screen into the files as a PNG at the end', async () => {
+  const page = await openPage('?arg=--screenshot&arg=shot.png');
+  await typeLine(page, '(mode 4)');
+  await typeLine(page, '(colors 2 1 0)');
+  await typeLine(page, '(line 0 20 319 20)');  // y counts from the bottom: row 179
+  await typeLine(page, '(exit)');
+  await page.waitForFunction(() => window.morva.ended, null, { timeout: WAIT_MS });
+  const png = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/morva/shot.png'))));
+  assert.equal(png.subarray(1, 4).toString(), 'PNG');
+  assert.equal(png.readUInt32BE(16), 320);
+  assert.equal(png.readUInt32BE(20), 200);
+  // The pixels: chunks after the 8-byte signature; IDAT holds zlib data of
+  // rows, each a filter byte (0) and RGB.
+  const idat = [];
+  for (let at = 8; at < png.length;) {
+    const n = png.readUInt32BE(at);
+    if (png.subarray(at + 4, at + 8).toString() === 'IDAT') idat.push(png.subarray(at + 8, at + 8 + n));
+    at += 12 + n;
+  }
+  const rows = inflateSync(Buffer.concat(idat));
+  assert.equal(rows.length, 200 * (1 + 320 * 3));
+  const rgb = (x, y) => [...rows.subarray(y * 961 + 1 + 3 * x, y * 961 + 4 + 3 * x)];
+  assert.deepEqual(rgb(0, 179), [0xAA, 0x00, 0xAA], 'colour 2 of palette 1 on row 179');
+  assert.deepEqual(rgb(319, 179), [0xAA, 0x00, 0xAA]);
+  assert.deepEqual(rgb(5, 178), [0, 0, 0], 'one row only');
+  assert.deepEqual(rgb(5, 199), [0, 0, 0], 'the rest is background');
+  await closePage(page);
 });
 
 test('recursion deeper than the browser\'s stack stops the interpreter with a message', async () => {
