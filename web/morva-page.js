@@ -306,9 +306,8 @@
     printErr: (text) => console.warn(text),
   };
 
-  // The interpreter's thread can die of what the browser does not let it
-  // do: the commonest is recursion deeper than the browser's own stack (a
-  // structure nested some thousands deep, printed or read). The page says so.
+  // The interpreter's thread can be stopped by the browser (its stack run
+  // out, its memory refused): the page says so.
   window.addEventListener('error', (e) => {
     if (ended) return;
     ended = true;

@@ -338,15 +338,20 @@ test('--screenshot writes the graphics screen into the files as a PNG at the end
   await closePage(page);
 });
 
-test('recursion deeper than the browser\'s stack stops the interpreter with a message', async () => {
+test('deeply nested data is compared and printed within the browser\'s small stack', async () => {
   const page = await openPage();
   await typeLine(page, '(setq x nil y nil)');
-  await typeLine(page, '(dotimes (i 1000000) (setq x (list x) y (list y)))');
-  await typeLine(page, '(equal x y)');  // natively T: a machine stack of 512 MiB holds it
-  await page.waitForFunction(() => window.morva.ended, null, { timeout: WAIT_MS });
-  assert.match(await page.textContent('#status'), /^MORVA stopped: the browser's stack ran out/);
-  page.problems.length = 0;  // the error reported is the one expected
-  await page.context().close();
+  await typeLine(page, '(dotimes (i 30000) (setq x (list x) y (list y)))');
+  await typeLine(page, '(equal x y)');
+  await endsWith(page, ['> (equal x y)', 'T', '>']);
+  await typeLine(page, '(setq z nil)');
+  await typeLine(page, '(dotimes (i 20000) (setq z (list z)))');
+  await typeLine(page, '(length (print z))');
+  await screenHas(page, (lines) => {
+    const f = filled(lines);
+    return /^\)+$/.test(f.at(-3)) && f.at(-2) === '1' && f.at(-1) === '>';
+  }, 'the closing parentheses, then 1');
+  await closePage(page);
 });
 
 async function streamBytes(download) {
