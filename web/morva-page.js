@@ -103,6 +103,7 @@
       case 'Pause': case 'Cancel': return CTRL_BREAK;
     }
     if (k.length !== 1 && !(k.length === 2 && k.codePointAt(0) > 0xffff)) return null;
+    if (e.getModifierState && e.getModifierState('AltGraph')) return Array.from(encoder.encode(k));
     if (e.ctrlKey && !e.altKey) {
       const c = k.toLowerCase();
       if (c >= 'a' && c <= 'z') return [c.charCodeAt(0) - 96];

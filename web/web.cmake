@@ -7,7 +7,7 @@
 file(GLOB_RECURSE MORVA_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM MORVA_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/png_writer.cpp)
 
-add_compile_options(-Wall -Wextra -pthread)
+add_compile_options(-pthread)
 if(MORVA_REFERENCE)
   add_compile_definitions(MORVA_REFERENCE=1)
 endif()
