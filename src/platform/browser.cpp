@@ -5,9 +5,11 @@
 // Esc needs no pause. The break-key poll and the waits both move decoded
 // keys into the keyboard buffer, so Ctrl-B and Ctrl-C reach the poll during
 // a computation and every other key typed meanwhile is thrown away, as on
-// the PC. Pasted text is held aside: its keys are handed over one at a time,
-// only when a program waits for a key, so each pasted line is taken at its
-// prompt as if it had been typed there; Ctrl-C forgets the rest of it.
+// the PC. Pasted text goes into the keyboard's paste queue, as a terminal's
+// bracketed paste does, with the same rules: a newline is Enter, other
+// control characters but Tab are dropped. Only a wait for a key takes from
+// that queue, so each pasted line is read at its own prompt, and Ctrl-C
+// forgets the rest (pc/console.cpp).
 //
 // Frames: a change only marks the picture dirty. It is drawn when the page
 // is ready for a frame (frame_state 0), at the poll, before a wait and while
@@ -49,9 +51,6 @@ bool paste_waiting() { return load(shared.paste_write) != shared.paste_read; }
 std::uint8_t key_byte(std::uint32_t at) { return shared.keys[at % KEY_RING]; }
 std::uint8_t paste_byte(std::uint32_t at) { return shared.paste[at % PASTE_RING]; }
 
-// Ctrl-C abandons what is left of a paste, as at the terminal.
-void forget_paste() { store(shared.paste_read, load(shared.paste_write)); }
-
 // Decodes the key messages that have arrived, while the keyboard buffer has
 // room; a key that finds it full is dropped, as on the PC.
 void take_keys() {
@@ -66,16 +65,15 @@ void take_keys() {
             DecodedKey d = decode_key(bytes + used, len - used, true);
             if (d.used == 0) break;
             if (d.has_key) key_buffer_put(d.ax);
-            if (d.has_key && d.ax == KEY_CTRL_C) forget_paste();
             used += d.used;
         }
     }
     store(shared.key_read, at);
 }
 
-// Hands the next key of the pasted text to the keyboard buffer; a newline
-// is Enter.
-void take_paste_key() {
+// Moves the pasted text that has arrived into the paste queue, while it has
+// room.
+void take_paste() {
     std::uint32_t end = load(shared.paste_write);
     std::uint32_t at = shared.paste_read;
     while (at != end) {
@@ -85,14 +83,13 @@ void take_paste_key() {
             bytes[n] = paste_byte(at + n);
             ++n;
         }
-        DecodedKey d = bytes[0] == '\n' ? DecodedKey{1, true, ascii_key(13)}
-                                        : decode_key(bytes, n, true);
-        if (d.used == 0) d.used = n;
+        DecodedKey d{1, false, 0};
+        if (bytes[0] == '\n')
+            d = DecodedKey{1, true, KEY_ENTER};
+        else if (bytes[0] >= 0x20 || bytes[0] == '\t')
+            d = decode_key(bytes, n, true);
+        if (d.has_key && !paste_put(d.ax)) break;
         at += static_cast<std::uint32_t>(d.used);
-        if (d.has_key) {
-            key_buffer_put(d.ax);
-            break;
-        }
     }
     store(shared.paste_read, at);
 }
@@ -131,18 +128,16 @@ double wait_limit() {
 
 void fill(bool wait) {
     take_keys();
+    take_paste();
     offer_frame(!wait && (++polls & (CLOCK_POLLS - 1)) == 0);
     if (!wait) return;
-    while (key_buffer_empty()) {
+    while (key_buffer_empty() && paste_empty()) {
         std::uint32_t seen = load(shared.wake);
         take_keys();
-        if (!key_buffer_empty()) break;
-        if (paste_waiting()) {
-            take_paste_key();
-            continue;
-        }
+        take_paste();
+        if (!key_buffer_empty() || !paste_empty()) break;
         offer_frame(true);
-        if (keys_waiting() || load(shared.wake) != seen) continue;
+        if (keys_waiting() || paste_waiting() || load(shared.wake) != seen) continue;
         emscripten_futex_wait(&shared.wake, seen, wait_limit());
     }
 }
