@@ -5,7 +5,7 @@
 # cross-origin isolation. The example programs and init.lsp are embedded in
 # the in-memory file system, in the interpreter's directory /morva.
 file(GLOB_RECURSE MORVA_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(REMOVE_ITEM MORVA_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/png_writer.cpp)
+list(REMOVE_ITEM MORVA_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/png_encode_libpng.cpp)
 
 add_compile_options(-pthread)
 if(MORVA_REFERENCE)

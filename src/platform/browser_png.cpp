@@ -1,12 +1,8 @@
-// PNG output of the CGA screen in the WebAssembly build, which has no
-// libpng: the same picture as the native writer (8-bit RGB rows decoded from
-// the video memory), stored in deflate's uncompressed blocks.
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+// The PNG encoder of the WebAssembly build, which has no libpng: the rows
+// stored in deflate's uncompressed blocks, inside a zlib stream with its
+// Adler-32 sum, in chunks with their CRC-32.
 #include <cstring>
-#include "platform/cga_pixels.h"
-#include "platform/png_writer.h"
+#include "platform/png_encode.h"
 
 namespace platform {
 
@@ -75,50 +71,20 @@ std::uint32_t store_zlib(const std::uint8_t* p, std::uint32_t n) {
 
 }  // namespace
 
-bool png_write_screen(const char* path) {
-    const Adapter& a = adapter();
-    int mode = cga_picture_mode(a);
-    int width = cga_width(mode);
+bool png_encode_rgb(std::FILE* f, const PngRows& rows, int width) {
     std::uint32_t row_bytes = 1 + static_cast<std::uint32_t>(width) * 3;
     for (int row = 0; row < CGA_HEIGHT; ++row) {
         std::uint8_t* out = image + row * row_bytes;
-        *out++ = 0;  // filter: none
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t c = cga_pixel_rgb(a, mode, x, row);
-            *out++ = static_cast<std::uint8_t>(c >> 16);
-            *out++ = static_cast<std::uint8_t>(c >> 8);
-            *out++ = static_cast<std::uint8_t>(c);
-        }
-    }
-    std::FILE* f = std::fopen(path, "wb");
-    if (f == nullptr) {
-        std::fprintf(stderr, "morva: cannot write screenshot %s: %s\n", path, std::strerror(errno));
-        return false;
+        *out = 0;  // filter: none
+        std::memcpy(out + 1, rows[row], row_bytes - 1);
     }
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     std::uint8_t header[13] = {0, 0, 0, 0, 0, 0, 0, 0, 8, 2, 0, 0, 0};  // 8-bit RGB
     put32(header, static_cast<std::uint32_t>(width));
     put32(header + 4, CGA_HEIGHT);
     std::uint32_t n = store_zlib(image, row_bytes * CGA_HEIGHT);
-    bool ok = std::fwrite(signature, 1, 8, f) == 8 && chunk(f, "IHDR", header, 13) &&
-              chunk(f, "IDAT", zlib, n) && chunk(f, "IEND", nullptr, 0);
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) std::fprintf(stderr, "morva: cannot write screenshot %s\n", path);
-    return ok;
+    return std::fwrite(signature, 1, 8, f) == 8 && chunk(f, "IHDR", header, 13) &&
+           chunk(f, "IDAT", zlib, n) && chunk(f, "IEND", nullptr, 0);
 }
 
 }  // namespace platform
-
-namespace {
-
-char screenshot_path[4096];
-
-void write_screenshot() { platform::png_write_screen(screenshot_path); }
-
-}  // namespace
-
-void screenshot_at_exit(const char* path) {
-    bool first = screenshot_path[0] == '\0';
-    std::snprintf(screenshot_path, sizeof screenshot_path, "%s", path);
-    if (first) std::atexit(write_screenshot);
-}
