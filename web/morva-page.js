@@ -308,7 +308,8 @@
   };
 
   // The interpreter's thread can be stopped by the browser (its stack run
-  // out, its memory refused): the page says so.
+  // out by a recursion deeper than it allows, its memory refused): the page
+  // says so.
   window.addEventListener('error', (e) => {
     if (ended) return;
     ended = true;

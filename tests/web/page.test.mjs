@@ -354,6 +354,18 @@ test('deeply nested data is compared and printed within the browser\'s small sta
   await closePage(page);
 });
 
+test('recursion deeper than the browser\'s stack stops the interpreter with a message', async () => {
+  const page = await openPage('?arg=--stack&arg=600000');
+  await typeLine(page, '(defun d (n) (if (= n 0) 0 (+ 1 (d (- n 1)))))');
+  await typeLine(page, '(d 300)');
+  await endsWith(page, ['> (d 300)', '300', '>']);
+  await typeLine(page, '(d 50000)');  // natively 50000: the machine stack is sized for it
+  await page.waitForFunction(() => window.morva.ended, null, { timeout: WAIT_MS });
+  assert.match(await page.textContent('#status'), /^MORVA stopped: the browser's stack ran out/);
+  page.problems.length = 0;  // the error the page reported is the one expected
+  await page.context().close();
+});
+
 async function streamBytes(download) {
   const chunks = [];
   for await (const c of await download.createReadStream()) chunks.push(c);
