@@ -1,6 +1,6 @@
 ; init.lsp: loaded silently at start-up from the current directory, as on
-; the PC. This page's copy only says where things are; upload your own
-; init.lsp to replace it for the next start (the page keeps files only
-; until it is reloaded).
+; the PC. The page's copy holds nothing but this note.
 ;
-; The example programs are in this directory: (load "name") runs one.
+; The example programs are in this directory: (load "name") runs one, or
+; pick it from the page's menu. Files you upload land here too, and stay
+; until the page is reloaded.

@@ -17,7 +17,7 @@
   // ---- The shared block --------------------------------------------------
   const WAKE = 0, KEY_WRITE = 1, KEY_READ = 2, PASTE_WRITE = 3, PASTE_READ = 4,
         FRAME_STATE = 5, FRAME_WIDTH = 6, FRAME_HEIGHT = 7, ENDED = 8, BELLS = 9;
-  const KEYS = 44, KEY_RING = 1024;
+  const KEYS = 40, KEY_RING = 1024;
   const PASTE = KEYS + KEY_RING, PASTE_RING = 65536;
   const PIXELS = PASTE + PASTE_RING;
   const DIR = '/morva';  // the interpreter's directory in the in-memory files
@@ -287,7 +287,7 @@
     onRuntimeInitialized() {
       base = Module._morva_browser_shared();
       adapterBase = Module._morva_adapter();
-      words = new Int32Array(Module.wasmMemory.buffer, base, 16);
+      words = new Int32Array(Module.wasmMemory.buffer, base, 10);
       bytes = new Uint8Array(Module.wasmMemory.buffer);
       wireControls();
       setStatus('running');

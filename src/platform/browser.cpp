@@ -100,7 +100,6 @@ void draw_frame(BlinkPhase phase) {
     frame_render(a, phase, shared.pixels);
     shared.frame_width = frame_width(a);
     shared.frame_height = FRAME_HEIGHT;
-    shared.video_mode = a.video_mode;
     store(shared.frame_state, 1);
 }
 

@@ -17,8 +17,7 @@
 //   28 frame_height (200)
 //   32 ended        1 once the interpreter has ended
 //   36 bells        bells rung so far
-//   40 video_mode   the adapter's mode when the frame was drawn
-//   44 keys         KEY_RING bytes: one message per key press, a length byte
+//   40 keys         KEY_RING bytes: one message per key press, a length byte
 //                   (1 to 31) and the bytes a terminal sends for that key
 //   ... paste       PASTE_RING bytes of UTF-8 text, lines ended by "\n"
 //   ... pixels      FRAME_MAX_WIDTH x FRAME_HEIGHT words (R, G, B, 255)
@@ -43,14 +42,13 @@ struct BrowserShared {
     std::int32_t frame_state, frame_width, frame_height;
     std::int32_t ended;
     std::int32_t bells;
-    std::int32_t video_mode;
     std::uint8_t keys[KEY_RING];
     std::uint8_t paste[PASTE_RING];
     std::uint32_t pixels[FRAME_MAX_WIDTH * FRAME_HEIGHT];
 };
-static_assert(offsetof(BrowserShared, keys) == 44);
-static_assert(offsetof(BrowserShared, paste) == 44 + KEY_RING);
-static_assert(offsetof(BrowserShared, pixels) == 44 + KEY_RING + PASTE_RING);
+static_assert(offsetof(BrowserShared, keys) == 40);
+static_assert(offsetof(BrowserShared, paste) == 40 + KEY_RING);
+static_assert(offsetof(BrowserShared, pixels) == 40 + KEY_RING + PASTE_RING);
 
 }  // namespace platform
 
