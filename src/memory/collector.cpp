@@ -3,8 +3,8 @@
 // Roots, in marking order: the *OBARRAY* symbol, current_env, the node held
 // by every variable registered on the protect stack, and the few permanent
 // roots of the system (the predefined classes, which the object system uses
-// whatever their symbols hold). The trace stack, the context chain and the
-// machine stack are not scanned.
+// whatever their symbols hold), then the forms recorded on the trace stack
+// up to its index. The context chain and the machine stack are not scanned.
 //
 // Marking reverses pointers inside the nodes themselves, so that data of
 // any length, depth and shape is marked without a stack and without memory:
@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "eval/errors.h"
+#include "eval/eval.h"
 #include "eval/protect.h"
 #include "io/stream.h"
 #include "pc/console.h"
@@ -414,6 +415,10 @@ void mark_and_sweep() {
     mark(current_env);
     for (Node*** p = protect_top; p < protect_end; ++p) mark(**p);
     for (int i = 0; i < permanent_root_count; ++i) mark(*permanent_roots[i]);
+    // The forms under evaluation: a program can cut a form out of its own
+    // code while the form waits in a break loop, whose BAKTRACE and error
+    // lines still print it.
+    for (std::int32_t i = 0; i <= trace_index && i < trace_size; ++i) mark(trace_stack[i]);
     sweep();
     // The storage the sweep left is the live storage that the next debt is
     // measured against (a sweep done lazily must set it once it has passed

@@ -58,3 +58,25 @@ allocation, so a rest held by nothing would be reused at once).
 > ((A 1) (C 2) (B 1) (C 2))
 > ((C 2) (C 2) (C 2) (C 2) (C 2) (C 2) (C 2) (C 2) (C NIL))
 > 
+=== a form cut out of its function while a break loop waits is still the form BAKTRACE shows
+(defun fn4 (p) (nconc (list 1 2) "x y"))
+(setq *tracenable* nil)
+(fn4 1)
+(rplaca (cddr (car fn4)) '(list 'changed p))
+(gc)
+(baktrace 3)
+(clean-up)
+(fn4 1)
+--- output
+> FN4
+> NIL
+> error: bad argument type - "x y"
+1:> ((LIST (QUOTE CHANGED) P))
+1:> NIL
+1:> (BAKTRACE 3)
+(NCONC (LIST 1 2) "x y")
+(FN4 1)
+NIL
+1:> [ abort to previous level ]
+> (CHANGED 1)
+> 
