@@ -12,4 +12,9 @@ inline constexpr int STREAM_INTERRUPTED = -3;
 // STREAM_INTERRUPTED when SIGINT came while waiting for it.
 int stream_read_byte();
 
+// True once a write to standard output has failed (a full device, the
+// file-size limit, a closed terminal); the first time it is found, a
+// message goes to standard error. The program then ends with status 1.
+bool standard_output_failed();
+
 }  // namespace platform

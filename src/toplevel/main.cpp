@@ -5,6 +5,7 @@
 // that the nesting the protect stack allows (and the printer's recursion
 // into deep structures) always fits.
 #include <pthread.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "memory/symbols.h"
 #include "pc/console.h"
 #include "platform/png_writer.h"
+#include "platform/stream_backend.h"
 #include "toplevel/builtins.h"
 #include "toplevel/globals.h"
 
@@ -85,7 +87,7 @@ static int run_top_level(int argc, char** argv) {
     } while (!input_ended);
     context_end(&top_context);
     console_flush();
-    return 0;
+    return platform::standard_output_failed() ? 1 : 0;
 }
 
 static void* interpreter_thread(void* p) {
@@ -115,6 +117,9 @@ int main(int argc, char** argv) {
         argc -= 2;
         argv += 2;
     }
+    // A file that reaches the file-size limit fails its writes (and says
+    // so) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine cl{argc, argv, 0};
     pthread_attr_t attr;
     pthread_attr_init(&attr);

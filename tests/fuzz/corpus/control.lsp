@@ -1,0 +1,5 @@
+(catch (quote k) (throw (quote k) 1))
+(errset (car 1) t)
+(prog ((i 0)) a (setq i (1+ i)) (if (< i 3) (go a)) (return i))
+(car nil 1)
+(clean-up)
