@@ -262,6 +262,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::perror("fuzz: working directory");
         std::abort();
     }
+    std::atexit([] {
+        empty_work_dir();
+        rmdir(work_dir);
+    });
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, STACK_BYTES);

@@ -1,5 +1,5 @@
-(catch (quote k) (throw (quote k) 1))
+(catch 'k (throw 'k 1))
 (errset (car 1) t)
-(prog ((i 0)) a (setq i (1+ i)) (if (< i 3) (go a)) (return i))
+(prog ((i 0)) (go b) a (return i) b (setq i 2) (go a))
 (car nil 1)
 (clean-up)

@@ -2,5 +2,5 @@
 (m (a b))
 `(1 ,(+ 1 1) ,@(list 3 4))
 (let* ((a 1) (b a)) (list a b))
-(do ((i 0 (1+ i))) ((= i 3) i))
+(dotimes (i 3) (print i))
 (dolist (x '(1 2)) (print x))
