@@ -86,10 +86,11 @@ def case_named_pipes(d):
 
 def case_interrupted_writes(d):
     # SIGINT while a write to a full pipe is blocked: the write goes on, so
-    # the numbers come out whole and in order up to the break.
+    # every number printed before the break comes out. The program keeps
+    # the number it was printing, and says it after the break.
     p = subprocess.Popen([MORVA], cwd=d, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                          stderr=subprocess.PIPE)
-    p.stdin.write(b"(dotimes (i 30000) (print i))\n")
+    p.stdin.write(b"(dotimes (i 30000) (setq last i) (print i))\n")
     p.stdin.flush()
     fd = p.stdout.fileno()
     capacity = fcntl.fcntl(fd, 1032)  # F_GETPIPE_SZ
@@ -107,6 +108,11 @@ def case_interrupted_writes(d):
         expect(time.monotonic() < deadline, "the pipe never filled")
         time.sleep(0.05)
     p.send_signal(signal.SIGINT)
+    # Reading at once could let the write finish before the signal reaches
+    # the interpreter's thread; the pause leaves the signal time to arrive
+    # while the write is still blocked (it proves nothing about speed).
+    time.sleep(0.5)
+    p.stdin.write(b"last\n")
     p.stdin.close()
     out = p.stdout.read().decode("latin-1")
     err = p.stderr.read().decode("latin-1")
@@ -116,13 +122,15 @@ def case_interrupted_writes(d):
     expect(body.startswith("> "), "prompt first")
     numbers, _, rest = body[2:].partition("\n[ back to the top level ]\n")
     # The newline after the expression is still unread: one more prompt.
-    expect(rest == "> > ", "the break came: %r" % body[-200:])
+    m = re.fullmatch(r"> > (\d+)\n> ", rest)
+    expect(m is not None, "the break came: %r" % body[-200:])
+    last = int(m.group(1))
+    expect(last > 10000, "the writer was blocked well into the output")
+    # Every number before the last is whole; the break may cut the last.
     lines = numbers.split("\n")
-    # The last number may be cut by the break; every one before is whole.
-    whole = lines[:-1]
-    expect(whole == [str(i) for i in range(len(whole))], "numbers lost around %d" %
-           next((i for i, s in enumerate(whole) if s != str(i)), -1))
-    expect(len(whole) > 10000, "the writer was blocked well into the output")
+    gap = next((i for i in range(min(last, len(lines))) if lines[i] != str(i)), None)
+    expect(gap is None and len(lines) == last + 1, "output lost from %r on (last %d)" % (gap, last))
+    expect(str(last).startswith(lines[last]), "the last number, cut or whole")
 
 CASES = [case_nested_break_loops, case_file_size_limit, case_full_standard_output,
          case_few_file_handles, case_named_pipes, case_interrupted_writes]
