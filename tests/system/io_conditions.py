@@ -66,11 +66,12 @@ def case_few_file_handles(d):
             '(list n loaded)\n'
             '(setq keep nil)\n'
             '(dotimes (i 60) (setq keep (cons (openi "d.lsp") keep)))\n'
-            '(list (and (car (last keep)) t) (car keep))\n')
+            '(list (and (car (last keep)) t) (car keep))\n'
+            '(setq keep nil)\n(gc)\n')  # the handles free again, for the sanitizer's exit
     out, err, rc = run(prog, d, limits=[(resource.RLIMIT_NOFILE, 16)])
     expect(rc == 0 and err == "", "status %d, stderr %r" % (rc, err))
     # Every open of a dropped file succeeds; held ones run out, giving NIL.
-    expect(out == "> 0\n> NIL\n> NIL\n> NIL\n> (120 30)\n> NIL\n> NIL\n> (T NIL)\n> ",
+    expect(out == "> 0\n> NIL\n> NIL\n> NIL\n> (120 30)\n> NIL\n> NIL\n> (T NIL)\n> NIL\n> NIL\n> ",
            "got %r" % out)
 
 def case_named_pipes(d):
