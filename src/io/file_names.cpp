@@ -14,6 +14,11 @@ const char* file_name_text(Node* name) {
     error_fail("bad argument type");
 }
 
+bool file_name_has_extension(const char* name) {
+    const char* slash = std::strrchr(name, '/');
+    return std::strchr(slash ? slash + 1 : name, '.') != nullptr;
+}
+
 // Opened without waiting: a named pipe with no partner would otherwise hold
 // the open for ever. Once open, the descriptor waits again like any other.
 static int open_descriptor(const char* name, bool output) {

@@ -84,6 +84,11 @@ int stream_read_byte() {
     return -1;
 }
 
+// The byte just read is always the one before input_pos: it goes back there.
+void stream_unread_byte(int c) {
+    if (input_pos > 0) input[--input_pos] = static_cast<unsigned char>(c);
+}
+
 bool standard_output_failed() {
     if (!std::ferror(stdout)) return false;
     if (!output_failure_told) {
