@@ -1,4 +1,4 @@
-// File names and opening for the input/output built-ins and the loader.
+// Files by name: names, opening without waiting, writing and closing.
 #include "io/file_names.h"
 #include <fcntl.h>
 #include <sys/stat.h>

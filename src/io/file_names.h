@@ -1,5 +1,6 @@
-// File names and opening: the text of a name given as a SYMBOL or a STRING,
-// and opening a text file for the input/output built-ins and the loader.
+// Files by name: the text of a name given as a SYMBOL or a STRING, and
+// opening, writing and closing a text file for the input/output built-ins
+// and the loader. A write or close that fails is never silent.
 #pragma once
 #include <cstdio>
 #include "memory/node.h"

@@ -34,9 +34,8 @@ static Node* queue_head_fixnum(Node* head) {
     return car(head);
 }
 
-int stream_getc(Node* s) {
+static int stream_take(Node* s) {
     if (s == nullptr) return -1;
-    ++input_taken;
     if (s->type == NodeType::CONS) {
         Node* head = car(s);
         if (head == nullptr) return -1;
@@ -59,6 +58,12 @@ int stream_getc(Node* s) {
     }
     int c = console_getc(f);
     if (console && (c == '\n' || c == -1)) at_line_start = true;
+    return c;
+}
+
+int stream_getc(Node* s) {
+    int c = stream_take(s);
+    if (c != -1) ++input_taken;
     return c;
 }
 

@@ -37,3 +37,37 @@ so a short write fails when the file is closed.
 1:> [ abort to previous level ]
 > (NIL)
 > 
+
+=== each writer that meets the failure signals it (the buffer is full, the next byte writes it out); error lines to a failing standard output end
+(setq *breakenable* nil)
+(defun fill-up (g) (dotimes (i 4096) (write-char 65 g)))
+(progn (setq g (openo "/dev/full")) (fill-up g) t)
+(print 'a g)
+(progn (fill-up g) t)
+(prin1 'a g)
+(progn (fill-up g) t)
+(princ 'a g)
+(progn (fill-up g) t)
+(terpri g)
+(progn (fill-up g) t)
+(write-char 66 g)
+(progn (setq out *standard-output*) (fill-up g) (setq *standard-output* g) t)
+(car 'x)
+(progn (setq *standard-output* out) t)
+'back
+--- output
+> NIL
+> FILL-UP
+> T
+> error: file write failed - (PRINT (QUOTE A) G)
+> T
+> error: file write failed - (PRIN1 (QUOTE A) G)
+> T
+> error: file write failed - (PRINC (QUOTE A) G)
+> T
+> error: file write failed - (TERPRI G)
+> T
+> error: file write failed - (WRITE-CHAR 66 G)
+> T
+> BACK
+> 
