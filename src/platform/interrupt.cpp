@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
 
 namespace platform {
@@ -17,8 +18,10 @@ extern "C" void on_sigint(int sig) {
     if (forward_to_console_thread(sig)) return;
     interrupted = 1;
     if (wake_pipe[1] >= 0) {
+        int saved_errno = errno;  // the interrupted code may be about to read it
         char b = 1;
         [[maybe_unused]] ssize_t n = write(wake_pipe[1], &b, 1);
+        errno = saved_errno;
     }
 }
 }  // namespace
