@@ -45,15 +45,17 @@ constexpr int MAX_EXPAND = 20;
 char work_dir[] = "/tmp/morva-fuzz-XXXXXX";
 bool exit_requested = false;
 
-// What initialisation left, kept as permanent roots: one (symbol value .
-// plist) entry per interned symbol, the read table's array and its
-// entries, the obarray's array, and the slots of the two classes.
+// What initialisation left: one (symbol value . plist) entry per interned
+// symbol, the read table's array and its entries, the obarray's array, and
+// the slots of the two classes. All are held by one vector, a permanent
+// root of the collector.
 Node* saved_symbols = nullptr;
 Node* saved_readtable = nullptr;
 Node* saved_readtable_entries = nullptr;
 Node* saved_obarray = nullptr;
 Node* saved_class_slots = nullptr;
 Node* saved_object_slots = nullptr;
+Node* saved_all = nullptr;
 
 Node* copy_elements(Node* v) {
     int n = vector_size(v);
@@ -67,9 +69,8 @@ void restore_elements(Node* v, Node* copy) {
 }
 
 void take_snapshot() {
-    Node** roots[] = {&saved_symbols,   &saved_readtable,    &saved_readtable_entries,
-                      &saved_obarray,   &saved_class_slots, &saved_object_slots};
-    for (Node** r : roots) collector_add_root(r);
+    ProtectMark m = protect_push(&saved_symbols, &saved_readtable_entries, &saved_class_slots,
+                                 &saved_object_slots);
     saved_obarray = symbol_value(obarray_symbol);
     for (int i = 0; i < OBARRAY_SIZE; ++i)
         for (Node* p = vector_element(saved_obarray, i); consp(p); p = cdr(p)) {
@@ -82,6 +83,12 @@ void take_snapshot() {
     saved_readtable_entries = copy_elements(saved_readtable);
     saved_class_slots = copy_elements(class_class);
     saved_object_slots = copy_elements(object_class);
+    Node* parts[] = {saved_symbols,     saved_readtable,    saved_readtable_entries,
+                     saved_obarray,     saved_class_slots,  saved_object_slots};
+    saved_all = make_vector(6);
+    for (int i = 0; i < 6; ++i) set_vector_element(saved_all, i, parts[i]);
+    collector_add_root(&saved_all);
+    protect_restore(m);
 }
 
 // Puts the system's symbols back; symbols the input interned drop out of
