@@ -4,14 +4,18 @@
 # every speed shortcut compiled out), then the differential tests, which
 # demand the same output from the optimised, reference and collector-stress
 # builds for generated programs (`make diff-long DIFF_LONG_COUNT=n` runs more).
+# `make fuzz` builds the libFuzzer target with clang and runs it for
+# FUZZ_SECONDS in FUZZ_JOBS processes.
 JOBS ?= $(shell nproc)
 ARGS ?=
 DIFF_COUNT ?= 300
 DIFF_LONG_COUNT ?= 5000
 DIFF_FIRST ?= 1
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 
 .PHONY: all deps run test test-release test-stress test-sanitize test-reference test-diff diff-long \
-        diff-builds bench clean web web-serve web-test web-bench
+        diff-builds fuzz bench clean web web-serve web-test web-bench
 
 all: build/morva
 
@@ -65,6 +69,12 @@ test-diff: diff-builds
 diff-long: diff-builds
 	$(DIFF_RUN) --count $(DIFF_LONG_COUNT)
 
+fuzz:
+	@scripts/install-deps.sh fuzz
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DMORVA_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+	tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
 bench:
 	bench/run.sh
 
@@ -98,4 +108,4 @@ web-bench: web test-release
 	cd tests/web && node bench.mjs
 
 clean:
-	rm -rf build build-stress build-sanitize build-reference build-web web/dist
+	rm -rf build build-stress build-sanitize build-reference build-fuzz build-web web/dist
