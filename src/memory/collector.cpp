@@ -173,32 +173,31 @@ bool add_segment() {
     return true;
 }
 
-// After a collection the heap grows, a segment at a time, until at least
-// alloc_count cells are free, and also as many cells as are live and
-// GROWTH_FLOOR segments' worth: a heap that only grew by one segment per
-// shortage would collect every alloc_count allocations and mark the whole
-// live data each time, which makes building large data quadratic. The
-// sizes this gives show in MEM (more segments, fewer collections than one
-// segment per shortage would give); the reference build keeps this growth
-// as well, since the quadratic cost would stop it from running the deep
-// data of the test suite.
+// After a collection the heap grows by one segment when fewer than
+// alloc_count cells are free, and by no other rule: the sizes of the heap
+// and the number of collections show in MEM. A program that builds large
+// data therefore collects every alloc_count allocations unless it makes the
+// segments larger with ALLOC or adds them ahead with EXPAND.
+//
+// With `heap_grows_ahead` (the --grow option, off by default) the heap also
+// keeps adding segments until as many cells are free as are live, and at
+// least GROWTH_FLOOR segments' worth, so that building large data is not
+// quadratic; MEM then shows more segments and fewer collections.
+bool heap_grows_ahead = false;
 static constexpr std::int64_t GROWTH_FLOOR = 16;
 
 void collect() {
     mark_and_sweep();
-#ifdef MORVA_GC_STRESS
-    // Every allocation collects: keep the heap as small as the plain rule
-    // allows, so that each of those collections stays cheap.
-    if (mem.free_count < mem.alloc_count) add_segment();
-    return;
-#endif
-    std::int64_t live = mem.node_count - mem.free_count;
-    std::int64_t want = std::max<std::int64_t>(live, GROWTH_FLOOR * mem.alloc_count);
     if (mem.free_count < mem.alloc_count) {
         if (!add_segment()) return;
     }
+#ifndef MORVA_GC_STRESS
+    if (!heap_grows_ahead) return;
+    std::int64_t live = mem.node_count - mem.free_count;
+    std::int64_t want = std::max<std::int64_t>(live, GROWTH_FLOOR * mem.alloc_count);
     while (mem.free_count < want && add_segment()) {
     }
+#endif
 }
 
 // ---- mark ----------------------------------------------------------------------

@@ -62,6 +62,9 @@ Node** vector_space(int n);                // zero-filled
 // asked for plus the end byte, as a STRING keeps it in `aux`).
 void release_string_space(char* text, std::size_t bytes);
 void collect();
+// Grow the heap ahead of need after each collection (off: one segment per
+// shortage, as MEM reports it).
+extern bool heap_grows_ahead;
 void mark_and_sweep();
 
 // Test support for failure injection: from the n-th request that the memory
