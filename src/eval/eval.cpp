@@ -7,6 +7,8 @@
 #include "eval/eval.h"
 #include <cstdio>
 #include <cstdlib>
+#include "builtins/args.h"
+#include "eval/control.h"
 #include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/protect.h"
@@ -52,6 +54,21 @@ Node* current_form() {
     return value;
 }
 
+#ifndef MORVA_REFERENCE
+// A symbol's value when its lookup can neither fail nor ask the object
+// system: nothing then reads the trace entry it would have had (only errors
+// and backtraces read the stack, and only up to its top), so it gets none.
+[[gnu::always_inline]] static inline bool quiet_symbol_value(Node* sym, Node** value) {
+    if (object_step_applies()) return false;
+    Node* binding = find_binding(sym);
+    Node* v = binding != nullptr ? binding->right.node : symbol_value(sym);
+    if (v == unbound_symbol) [[unlikely]]
+        return false;
+    *value = v;
+    return true;
+}
+#endif
+
 // The body of eval_form, inlined where the evaluator itself evaluates the
 // parts of a call (the function position and each argument).
 [[gnu::always_inline]] static inline Node* eval_form_inline(Node* expr) {
@@ -62,8 +79,15 @@ Node* current_form() {
     if (symbol_value(s_evalhook) != nullptr) return call_eval_hook(expr);
     // A number, a string or NIL is its own value: nothing can happen while it
     // is evaluated, so it is not recorded on the trace stack.
-    if (expr == nullptr || (expr->type != NodeType::CONS && expr->type != NodeType::SYMBOL))
-        return expr;
+    if (expr == nullptr || static_cast<unsigned>(expr->type) -
+                                   static_cast<unsigned>(NodeType::CONS) > 1u)
+        return expr;  // neither CONS nor SYMBOL (they are adjacent tags)
+#ifndef MORVA_REFERENCE
+    if (expr->type == NodeType::SYMBOL) {
+        Node* value;
+        if (quiet_symbol_value(expr, &value)) return value;
+    }
+#endif
     ++trace_index;
     if (static_cast<std::uint16_t>(trace_index) < TRACE_SIZE) trace_stack[trace_index] = expr;
     Node* value;
@@ -79,6 +103,72 @@ Node* current_form() {
 }
 
 Node* eval_form(Node* expr) { return eval_form_inline(expr); }
+
+// A cons made without the call of make_cons: the same cell from the same
+// free list, for the lists the evaluator builds on every call.
+[[gnu::always_inline]] static inline Node* new_cons(Node* a, Node* d) {
+    Node* n = new_node(NodeType::CONS);
+    n->left.node = a;
+    n->right.node = d;
+    return n;
+}
+
+#ifndef MORVA_REFERENCE
+// IF, COND and PROGN run inside the call dispatch, so that the forms they
+// choose are evaluated without the calls of the special form's entry and
+// of eval_form; each does exactly what its entry in control.cpp does, in
+// the same order, with the same errors.
+[[gnu::always_inline]] static inline Node* dispatch_sequence(Node* forms) {
+    Node* value = nullptr;
+    while (forms != nullptr) {
+        if (!consp(forms)) error_fail("too few arguments");
+        Node* form = car(forms);
+        forms = cdr(forms);
+        value = eval_form_inline(form);
+    }
+    return value;
+}
+
+[[gnu::noinline]] static Node* dispatch_if(Node* args) {
+    Node* test = fetch_arg(args);
+    Node* then_form = fetch_arg(args);
+    Node* else_form = args != nullptr ? fetch_arg(args) : nullptr;
+    check_no_more_args(args);
+    return eval_form_inline(eval_form_inline(test) != nullptr ? then_form : else_form);
+}
+
+[[gnu::noinline]] static Node* dispatch_cond(Node* args) {
+    while (args != nullptr) {
+        Node* clause = fetch_arg_of_type(NodeType::CONS, args);
+        if (!consp(clause)) error_fail("too few arguments");
+        Node* test = car(clause);
+        clause = cdr(clause);
+        Node* value = eval_form_inline(test);
+        if (value != nullptr) return clause != nullptr ? dispatch_sequence(clause) : value;
+    }
+    return nullptr;
+}
+
+[[gnu::noinline]] static Node* dispatch_progn(Node* args) { return dispatch_sequence(args); }
+
+// The special forms run in place, or null for the others.
+[[gnu::always_inline]] static inline bool dispatch_special(SubrFn entry, Node* args,
+                                                           Node** value) {
+    if (entry == bi_if) {
+        *value = dispatch_if(args);
+        return true;
+    }
+    if (entry == bi_cond) {
+        *value = dispatch_cond(args);
+        return true;
+    }
+    if (entry == bi_progn) {
+        *value = dispatch_progn(args);
+        return true;
+    }
+    return false;
+}
+#endif
 
 Node* eval_no_hook(Node* expr) {
     if (consp(expr)) return eval_call(expr);
@@ -129,7 +219,10 @@ Node* eval_call(Node* form) {
     }
     case NodeType::FSUBR: {
         [[maybe_unused]] ProtectMark before = protect_top;
-        value = subr_entry(fun)(args);
+#ifndef MORVA_REFERENCE
+        if (!dispatch_special(subr_entry(fun), args, &value))
+#endif
+            value = subr_entry(fun)(args);
         CHECK_BALANCE(before, fun);
         break;
     }
@@ -167,7 +260,7 @@ Node* eval_arg_list(Node* list) {
     Node* last = nullptr;
     while (rest != nullptr) {
         if (!consp(rest)) error_fail("bad argument list");
-        Node* cell = make_cons_car(nullptr);
+        Node* cell = new_cons(nullptr, nullptr);
         if (last == nullptr)
             result = cell;
         else
@@ -197,14 +290,14 @@ Node* apply_function(Node* fun, Node* args) {
     error_fail("bad function");
 }
 
-Node* env_new_frame(Node* env) { return make_cons_cdr(env); }
+Node* env_new_frame(Node* env) { return new_cons(nullptr, env); }
 
 void env_bind(Node* sym, Node* value, Node* frame) {
     census_note_bound(sym);
     Node* binding = nullptr;
     ProtectMark m = protect_push(&binding);
-    binding = make_cons(sym, value);
-    set_car(frame, make_cons(binding, car(frame)));
+    binding = new_cons(sym, value);
+    set_car(frame, new_cons(binding, car(frame)));
     protect_restore(m);
 }
 

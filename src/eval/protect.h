@@ -24,7 +24,7 @@ template <class... T>
 inline ProtectMark protect_push(T... addrs) {
     constexpr long count = static_cast<long>(sizeof...(T));
     ProtectMark mark = protect_top;
-    if (protect_top - protect_base < count) [[unlikely]]
+    if (protect_top < protect_base + count) [[unlikely]]
         protect_overflow();
     Node*** p = protect_top;
     ((*--p = addrs, *addrs = nullptr), ...);
