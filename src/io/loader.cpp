@@ -26,6 +26,28 @@ static const char* with_default_extension(const char* name, Node** holder) {
     return text;
 }
 
+// A first line that starts with "#!" names the program that runs the file as
+// a script (#!/usr/bin/env morva); it is not Lisp, so the loader skips it.
+// Any other start is left to the reader: the file is rewound, or where it
+// cannot be (a pipe) the two bytes are pushed back.
+static void skip_script_line(std::FILE* f) {
+    int c1 = std::fgetc(f);
+    if (c1 != '#') {
+        if (c1 != EOF) std::ungetc(c1, f);
+        return;
+    }
+    int c2 = std::fgetc(f);
+    if (c2 == '!') {
+        int c;
+        do c = std::fgetc(f);
+        while (c != '\n' && c != EOF);
+        return;
+    }
+    if (std::fseek(f, 0, SEEK_SET) == 0) return;
+    if (c2 != EOF) std::ungetc(c2, f);
+    std::ungetc(c1, f);
+}
+
 bool load_file(const char* name, bool verbose, bool print) {
     Node *file = nullptr, *expr = nullptr, *path = nullptr;
     ProtectMark m = protect_push(&file, &expr, &path);
@@ -42,6 +64,7 @@ bool load_file(const char* name, bool verbose, bool print) {
         return false;
     }
     set_file_handle(file, f);
+    skip_script_line(f);
     Context ctx;
     context_begin(&ctx, CTX_ERROR, s_true);
     int code = context_run(&ctx, [&] {

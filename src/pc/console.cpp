@@ -119,7 +119,9 @@ int stream_getc() {
 
 void console_start(const char* banner) {
     platform::platform_start();
-    if (stream_console()) {
+    if (banner == nullptr) {
+        // started quietly: no banner
+    } else if (stream_console()) {
         std::printf("%s\n", banner);
     } else {
         for (const char* p = banner; *p; ++p) screen_putc(static_cast<unsigned char>(*p));

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdio>
 
-void console_start(const char* banner);
+void console_start(const char* banner);  // banner nullptr: start without one
 int console_getc(std::FILE* f);
 void console_putc(int c, std::FILE* f);
 void poll_break_keys();

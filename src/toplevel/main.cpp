@@ -31,6 +31,7 @@ struct CommandLine {
     int argc;
     char** argv;
     int status;
+    bool quiet;  // no banner and no "; loading" lines
 };
 
 static void run_initialization() {
@@ -47,7 +48,7 @@ static void run_initialization() {
     }
 }
 
-static int run_top_level(int argc, char** argv) {
+static int run_top_level(int argc, char** argv, bool quiet) {
     // The expression just read, and then its value. It is registered before
     // the top level's context is begun, so that every jump back here leaves
     // it registered.
@@ -59,7 +60,7 @@ static int run_top_level(int argc, char** argv) {
     context_run(&top_context, [] { load_file("init.lsp", false, false); });
     context_run(&top_context, [&] {
         for (int i = 1; i < argc; ++i)
-            if (!load_file(argv[i], true, false)) error_fail("can't load file");
+            if (!load_file(argv[i], !quiet, false)) error_fail("can't load file");
     });
 
     int code = 0;
@@ -90,32 +91,117 @@ static int run_top_level(int argc, char** argv) {
 
 static void* interpreter_thread(void* p) {
     auto* cl = static_cast<CommandLine*>(p);
-    console_start(BANNER);
+    console_start(cl->quiet ? nullptr : BANNER);
     run_initialization();
-    cl->status = run_top_level(cl->argc, cl->argv);
+    cl->status = run_top_level(cl->argc, cl->argv, cl->quiet);
     return nullptr;
 }
 
-static const char* const USAGE = "usage: morva [--screenshot FILE.png] [file.lsp ...]\n";
+// ---------------------------------------------------------------------------
+// The command line: options first, then the files to load. The options are
+// one table; a row names the option, says whether it takes a value, and
+// gives the handler that records it and the line the usage shows for it.
+// A handler returns false when its value is refused.
+
+struct Settings {
+    bool quiet = false;
+};
+
+struct Option {
+    const char* short_name;  // "-q", or nullptr
+    const char* long_name;   // "--quiet"
+    const char* value_name;  // "FILE" for an option that takes a value, else nullptr
+    const char* help;
+    bool (*apply)(Settings& settings, const char* value);
+};
+
+static bool option_quiet(Settings& settings, const char*) {
+    settings.quiet = true;
+    return true;
+}
+
+static bool option_screenshot(Settings&, const char* value) {
+    screenshot_at_exit(value);
+    return true;
+}
+
+// --help and --version are answered at once; their rows have no handler.
+static const Option OPTIONS[] = {
+    {"-h", "--help", nullptr, "print this help and exit", nullptr},
+    {nullptr, "--version", nullptr, "print the version line and exit", nullptr},
+    {"-q", "--quiet", nullptr, "leave out the banner and the \"; loading\" lines", option_quiet},
+    {nullptr, "--screenshot", "FILE.png", "write the graphics screen to FILE.png at the end",
+     option_screenshot},
+};
+
+static void print_usage(std::FILE* out) {
+    std::fputs("usage: morva [options] [--] [file.lsp ...]\n"
+               "Loads init.lsp (if present) and each file in order, then reads\n"
+               "expressions at the console until the input ends.\n"
+               "options:\n",
+               out);
+    for (const Option& o : OPTIONS) {
+        char names[64];
+        std::snprintf(names, sizeof names, "%s%s%s%s%s", o.short_name ? o.short_name : "",
+                      o.short_name ? ", " : "", o.long_name, o.value_name ? " " : "",
+                      o.value_name ? o.value_name : "");
+        std::fprintf(out, "  %-26s %s\n", names, o.help);
+    }
+    std::fputs("  --                         end of the options: what follows are files\n", out);
+}
+
+static const Option* find_option(const char* arg) {
+    for (const Option& o : OPTIONS)
+        if (std::strcmp(arg, o.long_name) == 0 ||
+            (o.short_name != nullptr && std::strcmp(arg, o.short_name) == 0))
+            return &o;
+    return nullptr;
+}
+
+// Reads the options from argv[1] on. Returns the index of the first file,
+// or -1 after --help or --version (answered here: exit status 0), or -2 for
+// an option that is unknown or lacks its value (usage on standard error:
+// exit status 2). A lone "-" is a file name.
+static int parse_options(int argc, char** argv, Settings& settings) {
+    int i = 1;
+    while (i < argc && argv[i][0] == '-' && argv[i][1] != '\0') {
+        const char* arg = argv[i++];
+        if (std::strcmp(arg, "--") == 0) break;
+        const Option* o = find_option(arg);
+        if (o == nullptr) {
+            std::fprintf(stderr, "morva: unknown option %s\n", arg);
+            print_usage(stderr);
+            return -2;
+        }
+        if (o->apply == nullptr) {
+            if (std::strcmp(o->long_name, "--help") == 0) print_usage(stdout);
+            else std::printf("%s\n", BANNER);
+            return -1;
+        }
+        const char* value = nullptr;
+        if (o->value_name != nullptr) {
+            if (i >= argc) {
+                std::fprintf(stderr, "morva: %s needs a value (%s)\n", arg, o->value_name);
+                print_usage(stderr);
+                return -2;
+            }
+            value = argv[i++];
+        }
+        if (!o->apply(settings, value)) {
+            print_usage(stderr);
+            return -2;
+        }
+    }
+    return i;
+}
 
 int main(int argc, char** argv) {
-    // Options come before the files. --screenshot FILE.png writes the CGA
-    // graphics screen to FILE.png when the program ends. Dropping an option
-    // from the front keeps argv[0] a placeholder: loading starts at argv[1].
-    while (argc > 1 && argv[1][0] == '-' && argv[1][1] == '-') {
-        if (std::strcmp(argv[1], "--help") == 0) {
-            std::fputs(USAGE, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[1], "--screenshot") != 0 || argc < 3) {
-            std::fputs(USAGE, stderr);
-            return 2;
-        }
-        screenshot_at_exit(argv[2]);
-        argc -= 2;
-        argv += 2;
-    }
-    CommandLine cl{argc, argv, 0};
+    Settings settings;
+    int first_file = parse_options(argc, argv, settings);
+    if (first_file == -1) return 0;
+    if (first_file == -2) return 2;
+    // argv[first_file - 1] stands in for argv[0]: loading starts at argv[1].
+    CommandLine cl{argc - first_file + 1, argv + first_file - 1, 0, settings.quiet};
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, INTERPRETER_STACK_BYTES);
