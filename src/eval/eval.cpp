@@ -203,7 +203,7 @@ static Node* unwrap_closure(Node* fun, Node** env) {
 }
 
 Node* eval_call(Node* form) {
-    Node *fun = nullptr, *args = nullptr;
+    Node *fun, *args;  // set to NIL by their registration
     ProtectMark m = protect_push(&fun, &args);
     args = cdr(form);
     fun = eval_form_inline(car(form));
@@ -254,18 +254,15 @@ Node* eval_call(Node* form) {
 }
 
 Node* eval_arg_list(Node* list) {
-    Node *rest = nullptr, *result = nullptr;
+    Node *rest, *result;  // set to NIL by their registration
     ProtectMark m = protect_push(&rest, &result);
     rest = list;
-    Node* last = nullptr;
+    Node** tail = &result;  // where the next cell is linked: result, then a cdr
     while (rest != nullptr) {
         if (!consp(rest)) error_fail("bad argument list");
         Node* cell = new_cons(nullptr, nullptr);
-        if (last == nullptr)
-            result = cell;
-        else
-            set_cdr(last, cell);
-        last = cell;
+        *tail = cell;
+        tail = &cell->right.node;
         set_car(cell, eval_form_inline(car(rest)));
         rest = cdr(rest);
     }
@@ -292,17 +289,20 @@ Node* apply_function(Node* fun, Node* args) {
 
 Node* env_new_frame(Node* env) { return new_cons(nullptr, env); }
 
-void env_bind(Node* sym, Node* value, Node* frame) {
+// env_bind, inlined into the binding of formals.
+[[gnu::always_inline]] static inline void bind_in_frame(Node* sym, Node* value, Node* frame) {
     census_note_bound(sym);
-    Node* binding = nullptr;
+    Node* binding;  // set to NIL by its registration
     ProtectMark m = protect_push(&binding);
     binding = new_cons(sym, value);
     set_car(frame, new_cons(binding, car(frame)));
     protect_restore(m);
 }
 
+void env_bind(Node* sym, Node* value, Node* frame) { bind_in_frame(sym, value, frame); }
+
 Node* apply_lambda(Node* fun, Node* args, Node* env) {
-    Node *frame = nullptr, *saved_env = nullptr, *body = nullptr;
+    Node *frame, *saved_env, *body;  // set to NIL by their registration
     ProtectMark m = protect_push(&frame, &saved_env, &body);
     body = cdr(fun);
     if (!consp(body)) error_fail("bad function definition");
@@ -325,10 +325,11 @@ void bind_formals(Node* formals, Node* actuals, Node* frame) {
     Node* f = formals;
     Node* a = actuals;
     while (consp(f) && !is_marker(car(f)) && consp(a)) {
-        env_bind(car(f), car(a), frame);
+        bind_in_frame(car(f), car(a), frame);
         f = cdr(f);
         a = cdr(a);
     }
+    if (f == nullptr && a == nullptr) return;  // only required formals, all bound
     if (consp(f) && car(f) == s_optional) {
         f = cdr(f);
         while (consp(f) && !is_marker(car(f)) && consp(a)) {
