@@ -24,7 +24,11 @@ void context_begin(Context* ctx, std::uint16_t kinds, Node* value) {
 void context_end(Context* ctx) { context_chain = ctx->next; }
 
 int context_run_raw(Context* ctx, void (*body)(void*), void* data) {
+#ifdef MORVA_BUILTIN_JUMP
+    int code = __builtin_setjmp(ctx->jump_state) == 0 ? 0 : ctx->jump_code;
+#else
     int code = setjmp(ctx->jump_state);
+#endif
     ctx->armed = true;
     if (code == 0) body(data);
     ctx->armed = false;
@@ -41,7 +45,12 @@ void context_jump(Context* target, int code, Node* value) {
     current_env = target->saved_env;
     trace_index = target->saved_trace_index;
     jump_value = value;
+#ifdef MORVA_BUILTIN_JUMP
+    target->jump_code = code;
+    __builtin_longjmp(target->jump_state, 1);
+#else
     std::longjmp(target->jump_state, code);
+#endif
 }
 
 void jump_go(Node* label) {
