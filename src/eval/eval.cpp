@@ -313,7 +313,7 @@ Node* apply_lambda(Node* fun, Node* args, Node* env) {
     bind_formals(formals, args, frame);
     current_env = frame;
     Node* value = nullptr;
-    for (body = cdr(body); consp(body); body = cdr(body)) value = eval_form(car(body));
+    for (body = cdr(body); consp(body); body = cdr(body)) value = eval_form_inline(car(body));
     current_env = saved_env;
     protect_restore(m);
     return value;
