@@ -24,11 +24,21 @@ std::int16_t poll_counter = 0;
 static SendHook send_message_hook = nullptr;
 void set_send_hook(SendHook hook) { send_message_hook = hook; }
 
+#ifndef MORVA_REFERENCE
+static bool hook_mode = false;
+static std::int16_t hook_count = 0;
+#endif
+
 void eval_init() {
     mem.total_bytes += static_cast<std::int64_t>(sizeof(trace_stack));
     poll_counter = 0;
     trace_index = -1;
     break_level = 0;
+#ifndef MORVA_REFERENCE
+    watched_symbol = nullptr;  // until eval_watch_hook
+    hook_mode = false;
+    hook_count = 0;
+#endif
 }
 
 Node* current_form() {
@@ -69,14 +79,62 @@ Node* current_form() {
 }
 #endif
 
+#ifndef MORVA_REFERENCE
+// The hook test rides on the poll: while *EVALHOOK* has a global value,
+// poll_counter is held at 0, so that every evaluation takes the slow path,
+// and the count of evaluations until the next poll is kept in hook_count.
+// set_symbol_value tells us of every change of *EVALHOOK* (note_hook).
+
+static void note_hook() {
+    bool hooked = symbol_value(s_evalhook) != nullptr;
+    if (hooked && !hook_mode) {
+        hook_count = poll_counter;
+        poll_counter = 0;
+    } else if (!hooked && hook_mode) {
+        poll_counter = hook_count;
+    }
+    hook_mode = hooked;
+}
+
+void eval_watch_hook() {
+    watched_symbol_changed = note_hook;
+    watched_symbol = s_evalhook;
+    note_hook();
+}
+
+// The poll, when one is due, then the hook test: true when the hook takes
+// the evaluation.
+[[gnu::noinline]] static bool poll_and_hook_test() {
+    if (hook_mode) {
+        poll_counter = 0;
+        if (--hook_count <= 0) {
+            hook_count = POLL_INTERVAL;
+            poll_break_keys();
+        }
+    } else {
+        poll_counter = POLL_INTERVAL;
+        poll_break_keys();
+    }
+    return hook_mode;  // the poll may have entered a break loop that set it
+}
+#else
+void eval_watch_hook() {}
+#endif
+
 // The body of eval_form, inlined where the evaluator itself evaluates the
 // parts of a call (the function position and each argument).
 [[gnu::always_inline]] static inline Node* eval_form_inline(Node* expr) {
+#ifndef MORVA_REFERENCE
+    if (--poll_counter <= 0) [[unlikely]] {
+        if (poll_and_hook_test()) return call_eval_hook(expr);
+    }
+#else
     if (--poll_counter <= 0) {
         poll_counter = POLL_INTERVAL;
         poll_break_keys();
     }
     if (symbol_value(s_evalhook) != nullptr) return call_eval_hook(expr);
+#endif
     // A number, a string or NIL is its own value: nothing can happen while it
     // is evaluated, so it is not recorded on the trace stack.
     if (expr == nullptr || static_cast<unsigned>(expr->type) -

@@ -5,6 +5,9 @@
 #include "memory/collector.h"
 #include "eval/protect.h"
 
+Node* watched_symbol = nullptr;
+void (*watched_symbol_changed)() = nullptr;
+
 Node* make_cons(Node* a, Node* d) {
     Node* n = new_node(NodeType::CONS);
     n->left.node = a;
