@@ -17,8 +17,10 @@
 #include "pc/console.h"
 #include "toplevel/globals.h"
 
-Node* trace_stack[TRACE_SIZE];
-std::int16_t trace_index = -1;
+static Node* default_trace[TRACE_SIZE];
+Node** trace_stack = default_trace;
+std::int32_t trace_size = TRACE_SIZE;
+std::int32_t trace_index = -1;
 std::int16_t poll_counter = 0;
 
 static SendHook send_message_hook = nullptr;
@@ -30,7 +32,7 @@ static std::int16_t hook_count = 0;
 #endif
 
 void eval_init() {
-    mem.total_bytes += static_cast<std::int64_t>(sizeof(trace_stack));
+    mem.total_bytes += static_cast<std::int64_t>(trace_size) * static_cast<std::int64_t>(sizeof(Node*));
     poll_counter = 0;
     trace_index = -1;
     break_level = 0;
@@ -41,8 +43,17 @@ void eval_init() {
 #endif
 }
 
+bool trace_set_size(long entries) {
+    if (entries <= TRACE_SIZE) return true;
+    auto* storage = static_cast<Node**>(std::calloc(static_cast<std::size_t>(entries), sizeof(Node*)));
+    if (storage == nullptr) return false;
+    trace_stack = storage;
+    trace_size = static_cast<std::int32_t>(entries);
+    return true;
+}
+
 Node* current_form() {
-    return (trace_index >= 0 && trace_index < TRACE_SIZE) ? trace_stack[trace_index]
+    return (trace_index >= 0 && trace_index < trace_size) ? trace_stack[trace_index]
                                                           : unbound_symbol;
 }
 
@@ -147,7 +158,8 @@ void eval_watch_hook() {}
     }
 #endif
     ++trace_index;
-    if (static_cast<std::uint16_t>(trace_index) < TRACE_SIZE) trace_stack[trace_index] = expr;
+    if (static_cast<std::uint32_t>(trace_index) < static_cast<std::uint32_t>(trace_size))
+        trace_stack[trace_index] = expr;
     Node* value;
     if (expr->type == NodeType::CONS) {
         value = eval_call(expr);
