@@ -176,11 +176,16 @@ Node* eval_form(Node* expr) { return eval_form_inline(expr); }
 
 // A cons made without the call of make_cons: the same cell from the same
 // free list, for the lists the evaluator builds on every call.
+// The reference build calls make_cons.
 [[gnu::always_inline]] static inline Node* new_cons(Node* a, Node* d) {
+#ifdef MORVA_REFERENCE
+    return make_cons(a, d);
+#else
     Node* n = new_node(NodeType::CONS);
     n->left.node = a;
     n->right.node = d;
     return n;
+#endif
 }
 
 #ifndef MORVA_REFERENCE
@@ -383,7 +388,11 @@ Node* apply_lambda(Node* fun, Node* args, Node* env) {
     bind_formals(formals, args, frame);
     current_env = frame;
     Node* value = nullptr;
+#ifdef MORVA_REFERENCE
+    for (body = cdr(body); consp(body); body = cdr(body)) value = eval_form(car(body));
+#else
     for (body = cdr(body); consp(body); body = cdr(body)) value = eval_form_inline(car(body));
+#endif
     current_env = saved_env;
     protect_restore(m);
     return value;
