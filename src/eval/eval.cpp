@@ -82,7 +82,7 @@ Node* current_form() {
 [[gnu::always_inline]] static inline bool quiet_symbol_value(Node* sym, Node** value) {
     if (object_step_applies()) return false;
     Node* binding = find_binding(sym);
-    Node* v = binding != nullptr ? binding->right.node : symbol_value(sym);
+    Node* v = binding != nullptr ? cdr(binding) : symbol_value(sym);
     if (v == unbound_symbol) [[unlikely]]
         return false;
     *value = v;
@@ -95,7 +95,6 @@ Node* current_form() {
 // poll_counter is held at 0, so that every evaluation takes the slow path,
 // and the count of evaluations until the next poll is kept in hook_count.
 // set_symbol_value tells us of every change of *EVALHOOK* (note_hook).
-
 static void note_hook() {
     bool hooked = symbol_value(s_evalhook) != nullptr;
     if (hooked && !hook_mode) {
@@ -226,7 +225,8 @@ Node* eval_form(Node* expr) { return eval_form_inline(expr); }
 
 [[gnu::noinline]] static Node* dispatch_progn(Node* args) { return dispatch_sequence(args); }
 
-// The special forms run in place, or null for the others.
+// Runs IF, COND or PROGN in place: true when the entry is one of them,
+// with the value in *value.
 [[gnu::always_inline]] static inline bool dispatch_special(SubrFn entry, Node* args,
                                                            Node** value) {
     if (entry == bi_if) {
