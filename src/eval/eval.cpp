@@ -7,8 +7,6 @@
 #include "eval/eval.h"
 #include <cstdio>
 #include <cstdlib>
-#include "builtins/args.h"
-#include "eval/control.h"
 #include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/protect.h"
@@ -187,64 +185,6 @@ Node* eval_form(Node* expr) { return eval_form_inline(expr); }
 #endif
 }
 
-#ifndef MORVA_REFERENCE
-// IF, COND and PROGN run inside the call dispatch, so that the forms they
-// choose are evaluated without the calls of the special form's entry and
-// of eval_form; each does exactly what its entry in control.cpp does, in
-// the same order, with the same errors.
-[[gnu::always_inline]] static inline Node* dispatch_sequence(Node* forms) {
-    Node* value = nullptr;
-    while (forms != nullptr) {
-        if (!consp(forms)) error_fail("too few arguments");
-        Node* form = car(forms);
-        forms = cdr(forms);
-        value = eval_form_inline(form);
-    }
-    return value;
-}
-
-[[gnu::noinline]] static Node* dispatch_if(Node* args) {
-    Node* test = fetch_arg(args);
-    Node* then_form = fetch_arg(args);
-    Node* else_form = args != nullptr ? fetch_arg(args) : nullptr;
-    check_no_more_args(args);
-    return eval_form_inline(eval_form_inline(test) != nullptr ? then_form : else_form);
-}
-
-[[gnu::noinline]] static Node* dispatch_cond(Node* args) {
-    while (args != nullptr) {
-        Node* clause = fetch_arg_of_type(NodeType::CONS, args);
-        if (!consp(clause)) error_fail("too few arguments");
-        Node* test = car(clause);
-        clause = cdr(clause);
-        Node* value = eval_form_inline(test);
-        if (value != nullptr) return clause != nullptr ? dispatch_sequence(clause) : value;
-    }
-    return nullptr;
-}
-
-[[gnu::noinline]] static Node* dispatch_progn(Node* args) { return dispatch_sequence(args); }
-
-// Runs IF, COND or PROGN in place: true when the entry is one of them,
-// with the value in *value.
-[[gnu::always_inline]] static inline bool dispatch_special(SubrFn entry, Node* args,
-                                                           Node** value) {
-    if (entry == bi_if) {
-        *value = dispatch_if(args);
-        return true;
-    }
-    if (entry == bi_cond) {
-        *value = dispatch_cond(args);
-        return true;
-    }
-    if (entry == bi_progn) {
-        *value = dispatch_progn(args);
-        return true;
-    }
-    return false;
-}
-#endif
-
 Node* eval_no_hook(Node* expr) {
     if (consp(expr)) return eval_call(expr);
     if (symbolp(expr)) return symbol_eval_value(expr);
@@ -294,10 +234,7 @@ Node* eval_call(Node* form) {
     }
     case NodeType::FSUBR: {
         [[maybe_unused]] ProtectMark before = protect_top;
-#ifndef MORVA_REFERENCE
-        if (!dispatch_special(subr_entry(fun), args, &value))
-#endif
-            value = subr_entry(fun)(args);
+        value = subr_entry(fun)(args);
         CHECK_BALANCE(before, fun);
         break;
     }
