@@ -217,6 +217,38 @@ static Node* unwrap_closure(Node* fun, Node** env) {
     return fun;
 }
 
+// eval_arg_list, inlined into the calls of built-ins and lambdas (see
+// arg_list below).
+[[gnu::always_inline]] static inline Node* arg_list_inline(Node* list) {
+    Node *rest, *result;  // set to NIL by their registration
+    ProtectMark m = protect_push(&rest, &result);
+    rest = list;
+    Node** tail = &result;  // where the next cell is linked: result, then a cdr
+    while (rest != nullptr) {
+        if (!consp(rest)) error_fail("bad argument list");
+        Node* cell = new_cons(nullptr, nullptr);
+        *tail = cell;
+        tail = &cell->right.node;
+        set_car(cell, eval_form_inline(car(rest)));
+        rest = cdr(rest);
+    }
+    protect_restore(m);
+    return result;
+}
+
+// How eval_call builds an argument list: inline in the optimised builds.
+// The reference build calls eval_arg_list, and so does a build without
+// optimisation (the sanitizer build), where every inlined copy would take
+// frame space of its own and each level of a deep recursion would need
+// more machine stack.
+[[gnu::always_inline]] static inline Node* arg_list(Node* list) {
+#if defined(MORVA_REFERENCE) || !defined(__OPTIMIZE__)
+    return eval_arg_list(list);
+#else
+    return arg_list_inline(list);
+#endif
+}
+
 Node* eval_call(Node* form) {
     Node *fun, *args;  // set to NIL by their registration
     ProtectMark m = protect_push(&fun, &args);
@@ -226,7 +258,7 @@ Node* eval_call(Node* form) {
     if (fun == nullptr) error_fail("bad function");
     switch (fun->type) {
     case NodeType::SUBR: {
-        args = eval_arg_list(args);
+        args = arg_list(args);
         [[maybe_unused]] ProtectMark before = protect_top;
         value = subr_entry(fun)(args);
         CHECK_BALANCE(before, fun);
@@ -244,7 +276,7 @@ Node* eval_call(Node* form) {
         Node* env;
         Node* expr = unwrap_closure(fun, &env);
         if (car(expr) == s_lambda) {
-            args = eval_arg_list(args);
+            args = arg_list(args);
             value = apply_lambda(expr, args, env);
         } else if (car(expr) == s_macro) {
             args = apply_lambda(expr, args, env);
@@ -265,22 +297,7 @@ Node* eval_call(Node* form) {
     return value;
 }
 
-Node* eval_arg_list(Node* list) {
-    Node *rest, *result;  // set to NIL by their registration
-    ProtectMark m = protect_push(&rest, &result);
-    rest = list;
-    Node** tail = &result;  // where the next cell is linked: result, then a cdr
-    while (rest != nullptr) {
-        if (!consp(rest)) error_fail("bad argument list");
-        Node* cell = new_cons(nullptr, nullptr);
-        *tail = cell;
-        tail = &cell->right.node;
-        set_car(cell, eval_form_inline(car(rest)));
-        rest = cdr(rest);
-    }
-    protect_restore(m);
-    return result;
-}
+Node* eval_arg_list(Node* list) { return arg_list_inline(list); }
 
 Node* apply_function(Node* fun, Node* args) {
     if (fun == nullptr) error_fail("bad function");
