@@ -330,31 +330,10 @@ Node* env_new_frame(Node* env) { return new_cons(nullptr, env); }
 
 void env_bind(Node* sym, Node* value, Node* frame) { bind_in_frame(sym, value, frame); }
 
-Node* apply_lambda(Node* fun, Node* args, Node* env) {
-    Node *frame, *saved_env, *body;  // set to NIL by their registration
-    ProtectMark m = protect_push(&frame, &saved_env, &body);
-    body = cdr(fun);
-    if (!consp(body)) error_fail("bad function definition");
-    Node* formals = car(body);
-    if (formals != nullptr && !consp(formals)) error_fail("bad formal argument list");
-    frame = env_new_frame(env);
-    saved_env = current_env;
-    bind_formals(formals, args, frame);
-    current_env = frame;
-    Node* value = nullptr;
-#ifdef MORVA_REFERENCE
-    for (body = cdr(body); consp(body); body = cdr(body)) value = eval_form(car(body));
-#else
-    for (body = cdr(body); consp(body); body = cdr(body)) value = eval_form_inline(car(body));
-#endif
-    current_env = saved_env;
-    protect_restore(m);
-    return value;
-}
-
 static bool is_marker(Node* x) { return x == s_optional || x == s_rest || x == s_aux; }
 
-void bind_formals(Node* formals, Node* actuals, Node* frame) {
+// bind_formals, inlined into apply_lambda in the optimised builds.
+[[gnu::always_inline]] static inline void bind_formals_inline(Node* formals, Node* actuals, Node* frame) {
     Node* f = formals;
     Node* a = actuals;
     while (consp(f) && !is_marker(car(f)) && consp(a)) {
@@ -391,3 +370,32 @@ void bind_formals(Node* formals, Node* actuals, Node* frame) {
         error_fail("too many arguments");
     }
 }
+
+Node* apply_lambda(Node* fun, Node* args, Node* env) {
+    Node *frame, *saved_env, *body;  // set to NIL by their registration
+    ProtectMark m = protect_push(&frame, &saved_env, &body);
+    body = cdr(fun);
+    if (!consp(body)) error_fail("bad function definition");
+    Node* formals = car(body);
+    if (formals != nullptr && !consp(formals)) error_fail("bad formal argument list");
+    frame = env_new_frame(env);
+    saved_env = current_env;
+#if defined(MORVA_REFERENCE) || !defined(__OPTIMIZE__)
+    bind_formals(formals, args, frame);
+#else
+    bind_formals_inline(formals, args, frame);
+#endif
+    current_env = frame;
+    Node* value = nullptr;
+#ifdef MORVA_REFERENCE
+    for (body = cdr(body); consp(body); body = cdr(body)) value = eval_form(car(body));
+#else
+    for (body = cdr(body); consp(body); body = cdr(body)) value = eval_form_inline(car(body));
+#endif
+    current_env = saved_env;
+    protect_restore(m);
+    return value;
+}
+
+
+void bind_formals(Node* formals, Node* actuals, Node* frame) { bind_formals_inline(formals, actuals, frame); }
