@@ -519,29 +519,26 @@ static std::int64_t sweep_rank(const Node* n) {
 // and drops it from the registry. Files are closed in the order the eager
 // sweep would meet them; texts and element storage are simply freed.
 static void release_dead_owners() {
-    std::int64_t keep = 0, files = 0;
+    // One pass partitions the registry: the live entries to the front, the
+    // dead files behind them; every other dead entry is released at once
+    // and left as a null entry.
+    std::int64_t keep = 0;
     for (std::int64_t i = 0; i < owner_count; ++i) {
         Node* n = owners[i];
-        if ((n->flags & FLAG_MARK) != 0)
+        if ((n->flags & FLAG_MARK) != 0) {
+            owners[i] = owners[keep];
             owners[keep++] = n;
-        else if (n->type == NodeType::FILE)
-            ++files;
-        else
+        } else if (n->type != NodeType::FILE) {
             release_owned(n);
+            owners[i] = nullptr;
+        }
     }
-    if (files == 0) {
-        owner_count = keep;
-        return;
-    }
-    // The dead files, gathered after the kept entries, sorted, closed.
-    std::int64_t at = keep;
-    for (std::int64_t i = keep; i < owner_count; ++i) {
-        Node* n = owners[i];
-        if ((n->flags & FLAG_MARK) == 0 && n->type == NodeType::FILE) owners[at++] = n;
-    }
-    std::sort(owners + keep, owners + at,
+    std::int64_t files_end = keep;
+    for (std::int64_t i = keep; i < owner_count; ++i)
+        if (owners[i] != nullptr) owners[files_end++] = owners[i];
+    std::sort(owners + keep, owners + files_end,
               [](const Node* a, const Node* b) { return sweep_rank(a) < sweep_rank(b); });
-    for (std::int64_t i = keep; i < at; ++i) release_owned(owners[i]);
+    for (std::int64_t i = keep; i < files_end; ++i) release_owned(owners[i]);
     owner_count = keep;
 }
 
