@@ -143,12 +143,12 @@ void eval_watch_hook() {}
     }
     if (symbol_value(s_evalhook) != nullptr) return call_eval_hook(expr);
 #endif
+#ifndef MORVA_REFERENCE
     // A number, a string or NIL is its own value: nothing can happen while it
     // is evaluated, so it is not recorded on the trace stack.
     if (expr == nullptr || static_cast<unsigned>(expr->type) -
                                    static_cast<unsigned>(NodeType::CONS) > 1u)
         return expr;  // neither CONS nor SYMBOL (they are adjacent tags)
-#ifndef MORVA_REFERENCE
     if (expr->type == NodeType::SYMBOL) {
         Node* value;
         if (quiet_symbol_value(expr, &value)) return value;
@@ -158,6 +158,14 @@ void eval_watch_hook() {}
     if (static_cast<std::uint32_t>(trace_index) < static_cast<std::uint32_t>(trace_size))
         trace_stack[trace_index] = expr;
     Node* value;
+#ifdef MORVA_REFERENCE
+    if (consp(expr))
+        value = eval_call(expr);
+    else if (symbolp(expr))
+        value = symbol_eval_value(expr);
+    else
+        value = expr;
+#else
     if (expr->type == NodeType::CONS) {
         value = eval_call(expr);
     } else {
@@ -165,11 +173,22 @@ void eval_watch_hook() {}
         if (value == unbound_symbol) [[unlikely]]
             value = symbol_eval_value(expr);
     }
+#endif
     --trace_index;
     return value;
 }
 
 Node* eval_form(Node* expr) { return eval_form_inline(expr); }
+
+// How the evaluator evaluates the parts of a call: eval_form, inlined but
+// in the reference build.
+static inline Node* eval_part(Node* expr) {
+#ifdef MORVA_REFERENCE
+    return eval_form(expr);
+#else
+    return eval_form_inline(expr);
+#endif
+}
 
 // A cons made without the call of make_cons: the same cell from the same
 // free list, for the lists the evaluator builds on every call.
@@ -229,7 +248,7 @@ static Node* unwrap_closure(Node* fun, Node** env) {
         Node* cell = new_cons(nullptr, nullptr);
         *tail = cell;
         tail = &cell->right.node;
-        set_car(cell, eval_form_inline(car(rest)));
+        set_car(cell, eval_part(car(rest)));
         rest = cdr(rest);
     }
     protect_restore(m);
@@ -253,7 +272,7 @@ Node* eval_call(Node* form) {
     Node *fun, *args;  // set to NIL by their registration
     ProtectMark m = protect_push(&fun, &args);
     args = cdr(form);
-    fun = eval_form_inline(car(form));
+    fun = eval_part(car(form));
     Node* value = nullptr;
     if (fun == nullptr) error_fail("bad function");
     switch (fun->type) {

@@ -3,8 +3,8 @@
 // Roots, in marking order: the *OBARRAY* symbol, current_env, the node held
 // by every variable registered on the protect stack, and the few permanent
 // roots of the system (the predefined classes, which the object system uses
-// whatever their symbols hold). The trace stack, the context chain and the
-// machine stack are not scanned.
+// whatever their symbols hold), then the forms recorded on the trace stack
+// up to its index. The context chain and the machine stack are not scanned.
 //
 // Marking reverses pointers inside the nodes themselves, so that data of
 // any length, depth and shape is marked without a stack and without memory:
@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "eval/errors.h"
+#include "eval/eval.h"
 #include "eval/protect.h"
 #include "io/stream.h"
 #include "pc/console.h"
@@ -118,14 +119,14 @@ static void storage_released(std::size_t bytes) {
 
 #ifdef MORVA_LAZY_SWEEP
 // The next cell of the lazy sweep, or nullptr when it has passed every
-// segment it covers. Marked cells it passes get their flags cleared. (The
-// common case, within a segment, is inline in new_node.)
+// segment it covers. Marked cells it passes get the collector's flags
+// cleared. (The common case, within a segment, is inline in new_node.)
 static Node* lazy_take() {
     while (lazy_segment < lazy_segments) {
         while (lazy_cell > lazy_floor) {
             Node* n = --lazy_cell;
-            if (n->flags != 0) {
-                n->flags = 0;
+            if ((n->flags & FLAG_MARK) != 0) {
+                n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
                 continue;
             }
             return n;  // dead or free: its storage was released at the collection
@@ -165,6 +166,7 @@ Node* new_node_slow(NodeType t) {
         if (n == nullptr) error_signal("insufficient node space");
     }
     --mem.free_count;
+    n->flags = 0;  // a cell of the lazy sweep may keep a dead node's flags
     n->type = t;
     n->aux = 0;
     n->left.node = nullptr;  // a freed cell's poison, in the checking builds
@@ -257,7 +259,11 @@ bool add_segment() {
 // alloc_count cells are free, and also as many cells as are live and
 // GROWTH_FLOOR segments' worth: a heap that only grew by one segment per
 // shortage would collect every alloc_count allocations and mark the whole
-// live data each time, which makes building large data quadratic.
+// live data each time, which makes building large data quadratic. The
+// sizes this gives show in MEM (more segments, fewer collections than one
+// segment per shortage would give); the reference build keeps this growth
+// as well, since the quadratic cost would stop it from running the deep
+// data of the test suite.
 static constexpr std::int64_t GROWTH_FLOOR = 16;
 
 void collect() {
@@ -455,12 +461,13 @@ static void sweep() {
         Node* n = seg->nodes;
         Node* end = n + seg->count;
         for (; n < end; ++n) {
-            // FLAG_LEFT is only ever set on a marked cell, so any flag means
-            // the cell was reached.
-            if (n->flags != 0) {
-                n->flags = 0;
+            // FLAG_LEFT is only ever set on a marked cell; the evaluator's
+            // flags stay with a live cell and go with a freed one.
+            if ((n->flags & FLAG_MARK) != 0) {
+                n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
                 continue;
             }
+            n->flags = 0;
             unsigned tag = static_cast<unsigned>(n->type);
             if (tag < 32 && ((OWNING_TYPES >> tag) & 1u) != 0) release_owned(n);
             n->type = NodeType::FREE;
@@ -552,10 +559,11 @@ static void lazy_materialize() {
         Segment* seg = segments_by_age[i];
         Node* end = i == lazy_segment ? lazy_cell : seg->nodes + seg->count;
         for (Node* n = seg->nodes; n < end; ++n) {
-            if (n->flags != 0) {
-                n->flags = 0;
+            if ((n->flags & FLAG_MARK) != 0) {
+                n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
                 continue;
             }
+            n->flags = 0;
             n->type = NodeType::FREE;
             n->aux = 0;
             n->left.node = nullptr;
@@ -587,6 +595,10 @@ void mark_and_sweep() {
     mark(current_env);
     for (Node*** p = protect_top; p < protect_end; ++p) mark(**p);
     for (int i = 0; i < permanent_root_count; ++i) mark(*permanent_roots[i]);
+    // The forms under evaluation: a program can cut a form out of its own
+    // code while the form waits in a break loop, whose BAKTRACE and error
+    // lines still print it.
+    for (std::int32_t i = 0; i <= trace_index && i < trace_size; ++i) mark(trace_stack[i]);
 #ifdef MORVA_LAZY_SWEEP
     if (lazy_usable) {
         release_dead_owners();
@@ -646,7 +658,7 @@ const char* heap_check() {
     for (Segment* seg = segment_list; seg != nullptr; seg = seg->next) {
         for (int i = 0; i < seg->count; ++i) {
             Node* n = &seg->nodes[i];
-            if (n->flags != 0) return "a cell has collector flags set";
+            if ((n->flags & FLAG_COLLECTOR) != 0) return "a cell has collector flags set";
             switch (n->type) {
             case NodeType::CONS:
             case NodeType::SYMBOL:

@@ -45,6 +45,8 @@ Node* new_node_slow(NodeType t);
 // oldest segment first, each from its last cell down), clearing the marks
 // it passes. Cells pushed on free_list since the collection (new segments)
 // come before the cursor's, as they would come before the swept list. The
+// cursor clears only the collector's flags of a live cell, as the sweep
+// does; a dead cell loses the evaluator's flags when it is taken. The
 // checking builds (collector stress, debug) and the reference build sweep
 // every segment at once.
 #if !defined(MORVA_REFERENCE) && !defined(MORVA_CHECK_CELLS)
@@ -64,6 +66,7 @@ inline void note_owner(Node* n, NodeType t) {
 // storage, if it had any, went at the collection).
 inline Node* take_swept_cell(Node* n, NodeType t) {
     --mem.free_count;
+    n->flags = 0;  // the evaluator's flags go with a dead cell
     n->type = t;
     n->aux = 0;
     n->left.node = nullptr;
@@ -74,9 +77,10 @@ inline Node* take_swept_cell(Node* n, NodeType t) {
 #endif
 
 // Takes a free cell of the given type, with `left` and `right` NIL;
-// collects (and grows the heap) when none is free.
+// collects (and grows the heap) when none is free. The common case is
+// taken inline, except in the reference build.
 inline Node* new_node(NodeType t) {
-#ifndef MORVA_GC_STRESS
+#if !defined(MORVA_GC_STRESS) && !defined(MORVA_REFERENCE)
     Node* n = free_list;
     if (n != nullptr) [[likely]] {
         free_list = n->right.node;
@@ -94,8 +98,8 @@ inline Node* new_node(NodeType t) {
 #ifdef MORVA_LAZY_SWEEP
     while (lazy_cell > lazy_floor) {
         n = --lazy_cell;
-        if (n->flags != 0) {  // live: passed, its mark cleared
-            n->flags = 0;
+        if ((n->flags & FLAG_MARK) != 0) {  // live: passed, its marks cleared
+            n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
             continue;
         }
         return take_swept_cell(n, t);
@@ -125,8 +129,9 @@ bool add_segment();
 void print_memory_stats();
 
 // Test support: checks the heap's invariants (every free-list cell FREE,
-// no live cell pointing at a FREE cell, all flags clear). Returns an empty
-// string when sound, else a description of the first fault.
+// no live cell pointing at a FREE cell, no collector flag left set).
+// Returns an empty string when sound, else a description of the first
+// fault.
 const char* heap_check();
 
 Node* bi_gc(Node* args);      // (GC)
