@@ -41,7 +41,7 @@ inline ProtectMark protect_push(T... addrs) {
     (push_one(addrs), ...);
 #else
     constexpr long count = static_cast<long>(sizeof...(T));
-    if (protect_top - protect_base < count) [[unlikely]]
+    if (protect_top < protect_base + count) [[unlikely]]
         protect_overflow();
     Node*** p = protect_top;
     ((*--p = addrs, *addrs = nullptr), ...);

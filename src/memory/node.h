@@ -106,8 +106,20 @@ inline Node* cdr(const Node* n) { return live(n)->right.node; }
 inline void set_car(Node* n, Node* v) { live(n)->left.node = v; }
 inline void set_cdr(Node* n, Node* v) { live(n)->right.node = v; }
 
+// One symbol's global value can be watched: after every change of it,
+// set_symbol_value calls the watcher (the evaluator watches *EVALHOOK*, so
+// that it need not look at it on every evaluation).
+extern Node* watched_symbol;
+extern void (*watched_symbol_changed)();
+
 inline Node* symbol_value(const Node* s) { return live(s)->right.node; }
-inline void set_symbol_value(Node* s, Node* v) { live(s)->right.node = v; }
+inline void set_symbol_value(Node* s, Node* v) {
+    live(s)->right.node = v;
+#ifndef MORVA_REFERENCE
+    if (s == watched_symbol) [[unlikely]]
+        watched_symbol_changed();
+#endif
+}
 inline Node* symbol_pname(const Node* s) { return car(live(s)->left.node); }
 inline Node* symbol_plist(const Node* s) { return cdr(live(s)->left.node); }
 inline void set_symbol_plist(Node* s, Node* v) { set_cdr(live(s)->left.node, v); }

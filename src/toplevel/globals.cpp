@@ -1,6 +1,7 @@
 // The system's references to its own symbols, and the special variables.
 #include "toplevel/globals.h"
 #include <cstdio>
+#include "eval/eval.h"
 #include "memory/symbols.h"
 
 Node *s_true, *s_dot, *s_quote, *s_function, *s_backquote, *s_comma, *s_comma_at, *s_lambda,
@@ -50,6 +51,7 @@ void globals_init_second() {
     set_symbol_value(s_standard_output, make_file(stdout));
     s_evalhook = intern_static("*EVALHOOK*");
     set_symbol_value(s_evalhook, nullptr);
+    eval_watch_hook();
     s_applyhook = intern_static("*APPLYHOOK*");
     set_symbol_value(s_applyhook, nullptr);
     s_tracenable = intern_static("*TRACENABLE*");
