@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Runs every example of the manual against the interpreter and compares.
+
+An example is a fenced block tagged `morva`: a session at the console.
+
+    ```morva
+    > (defun twice (x)
+    1> (* 2 x))
+    TWICE
+    > (twice 21)
+    42
+    ```
+
+A line that starts with a prompt is typed at it: "> " at the top level,
+"1:> " and so on inside break loops, with the number of lists still open in
+front of the ">" on a continued line ("1> "). Every other line is what MORVA
+prints. A last line that is only a prompt is the prompt waiting at the end
+of the input.
+
+- A first line "$ morva ARGS" runs the interpreter with those arguments, and
+  the block then shows everything it prints, banner included. Without it the
+  banner is left out of the comparison.
+- A block tagged `morva continued` goes on with the session of the block
+  before it in the same file (the tutorial builds on what it defined).
+- A block tagged `lisp file=NAME` is a file: it is written under NAME in the
+  file's scratch directory (where its sessions run) before the sessions that
+  follow it.
+
+The output must be the prompts and printed lines exactly as shown; after the
+last line shown only prompts (and the abort of break loops that end of input
+leaves) may follow.
+"""
+import argparse, glob, os, re, subprocess, sys, tempfile
+
+PROMPT = re.compile(r"^(\d+:)?(\d+)?> ")
+TAIL = re.compile(r"^((\d+:)?(\d+)?> )?(\[ abort to previous level \]\n(\d+:)?> )*$")
+
+def blocks(path):
+    """The fenced blocks of a Markdown file: (line number, info, lines)."""
+    out, cur = [], None
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f.read().split("\n"), 1):
+            if cur is None:
+                m = re.match(r"^```(\S.*)?$", line)
+                if m:
+                    cur = (n, (m.group(1) or "").strip(), [])
+            elif line.startswith("```"):
+                out.append(cur)
+                cur = None
+            else:
+                cur[2].append(line)
+    return out
+
+def session(lines):
+    """Turns a block into (args, input, expected output, banner shown)."""
+    args, banner = [], False
+    if lines and lines[0].startswith("$ morva"):
+        args, banner, lines = lines[0].split()[2:], True, lines[1:]
+    typed, expected = [], []
+    for n, line in enumerate(lines):
+        m = PROMPT.match(line)
+        if not m:
+            expected.append(line + "\n")
+            continue
+        expected.append(m.group(0))
+        if n == len(lines) - 1 and line == m.group(0):
+            break
+        typed.append(line[m.end():])
+    return args, "".join(t + "\n" for t in typed), "".join(expected), banner
+
+def run_file(morva, path):
+    failures = 0
+    runs = []  # [line, args, input, expected, banner]
+    with tempfile.TemporaryDirectory() as d:
+        for n, info, lines in blocks(path):
+            words = info.split()
+            if words[:1] == ["lisp"] and any(w.startswith("file=") for w in words):
+                name = [w for w in words if w.startswith("file=")][0][5:]
+                runs.append(("file", name, "\n".join(lines) + "\n"))
+            elif words[:1] == ["morva"]:
+                args, typed, expected, banner = session(lines)
+                if "continued" in words and runs and runs[-1][0] == "session":
+                    prev = runs[-1]
+                    runs[-1] = ("session", prev[1], prev[2], prev[3] + typed,
+                                prev[4] + expected, prev[5])
+                else:
+                    runs.append(("session", n, args, typed, expected, banner))
+        for r in runs:
+            if r[0] == "file":
+                with open(os.path.join(d, r[1]), "w", encoding="latin-1") as f:
+                    f.write(r[2])
+                continue
+            _, n, args, typed, expected, banner = r
+            p = subprocess.run([morva] + args, input=typed.encode("latin-1"), cwd=d,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+            out = p.stdout.decode("latin-1")
+            if not banner:
+                first, _, out = out.partition("\n")
+                if not first.startswith("MORVA version"):
+                    out = first + "\n" + out
+            ok = out.startswith(expected) and TAIL.match(out[len(expected):]) \
+                and p.returncode == 0 and not p.stderr
+            where = "%s:%d" % (os.path.relpath(path), n)
+            if ok:
+                print("ok:", where)
+            else:
+                failures += 1
+                print("FAIL:", where, "(exit status %d)" % p.returncode)
+                print("--- expected"); print(expected)
+                print("--- got"); print(out)
+                if p.stderr:
+                    print("--- stderr"); print(p.stderr.decode("latin-1"))
+    return failures, sum(1 for r in runs if r[0] == "session")
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--morva", required=True)
+    ap.add_argument("files", nargs="+", help="Markdown files or folders of them")
+    a = ap.parse_args()
+    morva = os.path.abspath(a.morva)
+    paths = []
+    for f in a.files:
+        paths += sorted(glob.glob(os.path.join(f, "*.md"))) if os.path.isdir(f) else [f]
+    failures = sessions = 0
+    for path in paths:
+        f, s = run_file(morva, path)
+        failures += f
+        sessions += s
+    if sessions == 0:
+        print("no examples found")
+        return 1
+    print("%d sessions, %d failed" % (sessions, failures))
+    return 1 if failures else 0
+
+if __name__ == "__main__":
+    sys.exit(main())
