@@ -26,6 +26,10 @@ of the input.
   file's scratch directory (where its sessions run) before the sessions that
   follow it.
 
+An address in a printed object, file or built-in (`#<Object: #55d0c1a2b3c8>`)
+differs from run to run; the manual writes it `#<Object: #...>`, and the
+addresses of the output are written so before the comparison.
+
 The output must be the prompts and printed lines exactly as shown; after the
 last line shown only prompts (and the abort of break loops that end of input
 leaves) may follow.
@@ -33,6 +37,7 @@ leaves) may follow.
 import argparse, glob, os, re, subprocess, sys, tempfile
 
 PROMPT = re.compile(r"^(\d+:)?(\d+)?> ")
+ADDRESS = re.compile(r"#<(\w+): #[0-9a-fA-F]+>")
 TAIL = re.compile(r"^((\d+:)?(\d+)?> )?(\[ abort to previous level \]\n(\d+:)?> )*$")
 
 def blocks(path):
@@ -93,7 +98,7 @@ def run_file(morva, path):
             _, n, args, typed, expected, banner = r
             p = subprocess.run([morva] + args, input=typed.encode("latin-1"), cwd=d,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
-            out = p.stdout.decode("latin-1")
+            out = ADDRESS.sub(r"#<\1: #...>", p.stdout.decode("latin-1"))
             if not banner:
                 first, _, out = out.partition("\n")
                 if not first.startswith("MORVA version"):
