@@ -30,6 +30,9 @@ An address in a printed object, file or built-in (`#<Object: #55d0c1a2b3c8>`)
 differs from run to run; the manual writes it `#<Object: #...>`, and the
 addresses of the output are written so before the comparison.
 
+Every built-in and every special variable of the interpreter must have a
+heading of its own in the manual (a heading that names it in code).
+
 The output must be the prompts and printed lines exactly as shown; after the
 last line shown only prompts (and the abort of break loops that end of input
 leaves) may follow.
@@ -117,6 +120,53 @@ def run_file(morva, path):
                     print("--- stderr"); print(p.stderr.decode("latin-1"))
     return failures, sum(1 for r in runs if r[0] == "session")
 
+# Lists, from the running interpreter's symbol table, every symbol whose
+# value is a built-in (SUBR or FSUBR) and every symbol whose name is written
+# between asterisks (the special variables). The symbols are reached as cars
+# and never bound to a variable, since a variable bound to *UNBOUND* reads
+# as unbound.
+NAMES_PROGRAM = r"""
+(defun special-name (name)
+  (and (> (length name) 2) (= (char name 0) 42) (= (char name (- (length name) 1)) 42)))
+(dotimes (i (length *obarray*))
+  (do ((l (aref *obarray* i) (cdr l))) ((null l))
+    (if (or (eq (car l) '*unbound*)
+            (and (boundp (car l))
+                 (or (member (type-of (symbol-value (car l))) '(:subr :fsubr))
+                     (special-name (symbol-name (car l))))))
+        (progn (princ (symbol-name (car l))) (terpri)))))
+(exit)
+"""
+
+def documented_names(paths):
+    """Every name written in code in a heading of the manual:
+    `### `(NTH n list)`` documents NTH, `### `*BREAKENABLE*`` the variable."""
+    names = set()
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#"):
+                    for code in re.findall(r"`+([^`]+)`+", line):
+                        m = re.match(r"\(?([^\s()]+)", code.strip())
+                        if m:
+                            names.add(m.group(1).upper())
+    return names
+
+def check_reference(morva, paths):
+    with tempfile.TemporaryDirectory() as d:
+        prog = os.path.join(d, "names.lsp")
+        with open(prog, "w") as f:
+            f.write(NAMES_PROGRAM)
+        p = subprocess.run([morva, "-q", prog], stdin=subprocess.DEVNULL, cwd=d,
+                           stdout=subprocess.PIPE, timeout=120)
+    names = set(p.stdout.decode("latin-1").split())
+    missing = sorted(names - documented_names(paths))
+    print("%d built-ins and special variables, %d without a reference entry"
+          % (len(names), len(missing)))
+    for n in missing:
+        print("FAIL: no reference entry for", n)
+    return len(names) > 190 and not missing
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--morva", required=True)
@@ -135,7 +185,8 @@ def main():
         print("no examples found")
         return 1
     print("%d sessions, %d failed" % (sessions, failures))
-    return 1 if failures else 0
+    complete = check_reference(morva, paths)
+    return 1 if failures or not complete else 0
 
 if __name__ == "__main__":
     sys.exit(main())
