@@ -159,7 +159,7 @@ def check_reference(morva, paths):
             f.write(NAMES_PROGRAM)
         p = subprocess.run([morva, "-q", prog], stdin=subprocess.DEVNULL, cwd=d,
                            stdout=subprocess.PIPE, timeout=120)
-    names = set(p.stdout.decode("latin-1").split())
+    names = set(n.upper() for n in p.stdout.decode("latin-1").split())
     missing = sorted(names - documented_names(paths))
     print("%d built-ins and special variables, %d without a reference entry"
           % (len(names), len(missing)))
