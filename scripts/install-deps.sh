@@ -4,7 +4,7 @@
 set -e
 need=""
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
-for pkg in g++ cmake make python3 libgtest-dev libpng-dev tmux; do
+for pkg in g++ cmake make python3 libgtest-dev libpng-dev tmux man-db; do
     have "$pkg" || need="$need $pkg"
 done
 [ -z "$need" ] && exit 0
