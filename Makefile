@@ -4,8 +4,9 @@
 # every speed shortcut compiled out).
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all deps run test test-release test-stress test-sanitize test-reference bench clean
+.PHONY: all deps run install package test test-release test-stress test-sanitize test-reference bench clean
 
 all: build/morva
 
@@ -18,6 +19,15 @@ build/morva: deps
 
 run: build/morva
 	./build/morva $(ARGS)
+
+# make install PREFIX=... (DESTDIR=... for a staging root): the program, the
+# man page, the manual and the examples. make package: a Debian package in
+# build/.
+install: build/morva
+	cmake --install build --prefix $(PREFIX)
+
+package: build/morva
+	cd build && cpack -G DEB
 
 test: test-release test-stress test-sanitize test-reference
 
