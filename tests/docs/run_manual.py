@@ -31,7 +31,8 @@ differs from run to run; the manual writes it `#<Object: #...>`, and the
 addresses of the output are written so before the comparison.
 
 Every built-in and every special variable of the interpreter must have a
-heading of its own in the manual (a heading that names it in code).
+heading of its own in the manual (a heading that names it in code), and
+every relative link must lead to a file (and heading) that exists.
 
 The output must be the prompts and printed lines exactly as shown; after the
 last line shown only prompts (and the abort of break loops that end of input
@@ -167,6 +168,34 @@ def check_reference(morva, paths):
         print("FAIL: no reference entry for", n)
     return len(names) > 190 and not missing
 
+def slug(heading):
+    """The anchor that GitHub gives a heading."""
+    text = re.sub(r"[^\w\- ]", "", heading.strip().lower())
+    return text.replace(" ", "-")
+
+def check_links(paths):
+    """Every relative link of the manual names a file that exists, and an
+    anchor in a Markdown file names one of its headings."""
+    bad = []
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for target in re.findall(r"\]\(([^)\s]+)\)", text):
+            if re.match(r"[a-z]+:", target):
+                continue
+            name, _, anchor = target.partition("#")
+            file = os.path.normpath(os.path.join(os.path.dirname(path), name)) if name else path
+            if not os.path.exists(file):
+                bad.append("%s: %s" % (path, target))
+            elif anchor and file.endswith(".md"):
+                with open(file, encoding="utf-8") as f:
+                    slugs = [slug(l.lstrip("#")) for l in f if l.startswith("#")]
+                if anchor not in slugs:
+                    bad.append("%s: %s" % (path, target))
+    for b in bad:
+        print("FAIL: broken link", b)
+    return not bad
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--morva", required=True)
@@ -186,7 +215,8 @@ def main():
         return 1
     print("%d sessions, %d failed" % (sessions, failures))
     complete = check_reference(morva, paths)
-    return 1 if failures or not complete else 0
+    links = check_links(paths)
+    return 1 if failures or not complete or not links else 0
 
 if __name__ == "__main__":
     sys.exit(main())
