@@ -2,12 +2,11 @@
 // with these fetches, which report missing arguments, wrong types and
 // leftovers in the same words everywhere.
 #include "builtins/args.h"
-#include <utility>
-#include <vector>
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "eval/protect.h"
 #include "memory/symbols.h"
+#include "memory/walk_stack.h"
 #include "toplevel/globals.h"
 
 void args_too_few() { error_fail("too few arguments"); }
@@ -84,42 +83,36 @@ bool nodes_eql(Node* a, Node* b) {
     }
 }
 
-// Compares cars by recursion and cdrs by iteration; a tree nested deeper
-// than the machine stack allows in its cars is compared with an explicit
-// stack instead. Nothing here can allocate a node or jump.
-static constexpr int EQUAL_RECURSION_LIMIT = 10000;
-
-static bool equal_deep(Node* a, Node* b);
-
-static bool equal_rec(Node* a, Node* b, int depth) {
+// Compares along the cdrs in a loop; the cdrs still to compare when the
+// walk goes into a pair of cars wait on the walk stack, so trees of any
+// depth compare without the machine stack. Nothing here allocates a node.
+// Should the walk stack be unable to grow, "evaluation stack overflow" goes
+// to the nearest error target, as when the protect stack is full.
+bool nodes_equal(Node* a, Node* b) {
+    WalkMark base = walk_mark();
+    bool same = true;
     for (;;) {
-        if (nodes_eql(a, b)) return true;
-        if (!consp(a) || !consp(b)) return false;
-        if (depth >= EQUAL_RECURSION_LIMIT) return equal_deep(a, b);
-        if (!equal_rec(car(a), car(b), depth + 1)) return false;
-        a = cdr(a);
-        b = cdr(b);
-    }
-}
-
-static bool equal_deep(Node* a, Node* b) {
-    std::vector<std::pair<Node*, Node*>> pending;  // leaf: nothing here can jump
-    pending.emplace_back(a, b);
-    while (!pending.empty()) {
-        auto [x, y] = pending.back();
-        pending.pop_back();
-        for (;;) {
-            if (nodes_eql(x, y)) break;
-            if (!consp(x) || !consp(y)) return false;
-            pending.emplace_back(cdr(x), cdr(y));
-            x = car(x);
-            y = car(y);
+        while (!nodes_eql(a, b)) {
+            if (!consp(a) || !consp(b)) {
+                same = false;
+                break;
+            }
+            if (!nodes_eql(cdr(a), cdr(b)) && !walk_push(cdr(a), cdr(b), 0)) {
+                walk_restore(base);
+                error_signal("evaluation stack overflow");
+            }
+            a = car(a);
+            b = car(b);
         }
+        if (!same || walk_height == base) break;
+        a = walk_top().node;
+        b = walk_top().other;
+        walk_pop();
     }
-    return true;
+    walk_restore(base);
+    return same;
 }
 
-bool nodes_equal(Node* a, Node* b) { return equal_rec(a, b, 0); }
 
 bool eql_member(Node* key, Node* list) {
     for (Node* p = list; consp(p); p = cdr(p))

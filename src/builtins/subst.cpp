@@ -6,13 +6,16 @@
 // The copy is made without recursion on the machine stack. Each cons of the
 // tree that does not match is first copied shallowly: the copy still holds
 // the original car and cdr, the two "holes" to be expanded next. The car is
-// expanded at once, and when it is itself a cons the copy goes on a stack
-// (a Lisp list) until its cdr is expanded. The stack grows only with the depth of car nesting, and
-// the work of a long list runs in a loop. The copy is reachable from one
-// registered root cell from the start, so everything in progress is safe
-// from the collector, whatever the test does.
+// expanded at once, and when it is itself a cons the copy waits on the walk
+// stack until its cdr is expanded. The stack grows only with the depth of
+// car nesting, and the work of a long list runs in a loop. The copy is
+// reachable from one registered root cell from the start, so everything in
+// progress (the copies on the walk stack included) is safe from the
+// collector, whatever the test does.
 #include "builtins/lists.h"
 #include "builtins/test_selection.h"
+#include "eval/errors.h"
+#include "memory/walk_stack.h"
 
 namespace {
 
@@ -66,30 +69,32 @@ Node* expand_hole(Replacement& r, Node* cell, bool in_car) {
 
 Node* copy_tree_replacing(Replacement& r, Node* tree) {
     ProtectMark m = protect_test_function(&r.sel);
-    Node *root = nullptr, *pending = nullptr;
-    protect_push(&root, &pending);
+    Node* root = nullptr;
+    protect_push(&root);
     root = make_cons_car(tree);
+    WalkMark base = walk_mark();
     Node* cell = root;
     bool in_car = true;
     for (;;) {
         Node* copy = expand_hole(r, cell, in_car);
         if (copy != nullptr && consp(car(copy))) {
-            pending = make_cons(copy, pending);  // copy is reached through root
+            if (!walk_push(copy, nullptr, 0)) error_signal("evaluation stack overflow");
             cell = copy;
             in_car = true;
         } else if (copy != nullptr) {
             expand_hole(r, copy, true);  // an atom: offered, never entered
             cell = copy;
             in_car = false;
-        } else if (pending != nullptr) {
-            cell = car(pending);
-            pending = cdr(pending);
+        } else if (walk_height != base) {
+            cell = walk_top().node;
+            walk_pop();
             in_car = false;
         } else {
             break;
         }
     }
     Node* result = car(root);
+    walk_restore(base);
     protect_restore(m);
     return result;
 }

@@ -16,6 +16,7 @@ void context_begin(Context* ctx, std::uint16_t kinds, Node* value) {
     ctx->saved_protect_top = protect_top;
     ctx->saved_env = current_env;
     ctx->saved_trace_index = trace_index;
+    ctx->saved_walk_height = walk_mark();
     ctx->armed = false;
     ctx->next = context_chain;
     context_chain = ctx;
@@ -40,6 +41,7 @@ void context_jump(Context* target, int code, Node* value) {
     protect_top = target->saved_protect_top;
     current_env = target->saved_env;
     trace_index = target->saved_trace_index;
+    walk_restore(target->saved_walk_height);
     jump_value = value;
     std::longjmp(target->jump_state, code);
 }

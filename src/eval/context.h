@@ -1,8 +1,9 @@
 // Contexts: the places a non-local exit returns to (tag bodies, CATCH,
 // error targets, break loops, the top level).
 //
-// A jump restores exactly three things from its target: protect_top,
-// current_env and trace_index, as they were when the context was begun.
+// A jump restores exactly four things from its target: protect_top,
+// current_env, trace_index and the walk stack's height, as they were when
+// the context was begun.
 // Everything else (hooks, break level, global values, open files) stays as
 // the abandoned code left it; the owners that care reset it themselves.
 //
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include "memory/node.h"
 #include "eval/protect.h"
+#include "memory/walk_stack.h"
 
 inline constexpr std::uint16_t CTX_GO = 0x01;
 inline constexpr std::uint16_t CTX_RETURN = 0x02;
@@ -33,6 +35,7 @@ struct Context {
     ProtectMark saved_protect_top;
     Node* saved_env;
     std::int16_t saved_trace_index;
+    WalkMark saved_walk_height;
     bool armed;  // true only while context_run is on the machine stack
 };
 

@@ -16,50 +16,11 @@
 #include "eval/eval.h"
 #include "eval/protect.h"
 #include "io/stream.h"
+#include "io/text_buffer.h"
 #include "memory/symbols.h"
 #include "toplevel/globals.h"
 
 namespace {
-
-// ---- text buffers ------------------------------------------------------------
-
-inline constexpr std::size_t LOCAL_TEXT = 256;  // bytes kept in the frame
-
-// A growable text. `spill` is registered on the protect stack by the owner
-// before text_init; once the local room is used up the text lives in the
-// STRING node held there (the collector never moves a text, so `data` stays
-// valid while the node is held).
-struct TextBuffer {
-    char local[LOCAL_TEXT];
-    char* data;
-    std::size_t len;
-    std::size_t cap;  // characters that fit, not counting the end byte
-    Node* spill;
-};
-
-void text_init(TextBuffer* b) {
-    b->data = b->local;
-    b->len = 0;
-    b->cap = LOCAL_TEXT - 1;
-}
-
-void text_append(TextBuffer* b, int c) {
-    if (b->len == b->cap) {
-        std::size_t bigger = b->cap * 2 + 1;
-        Node* grown = make_empty_string(bigger);  // b->spill keeps the old text
-        std::memcpy(string_text(grown), b->data, b->len);
-        b->spill = grown;
-        b->data = string_text(grown);
-        b->cap = bigger;
-    }
-    b->data[b->len++] = static_cast<char>(c);
-}
-
-// Ends the text with its zero byte and returns it.
-const char* text_end(TextBuffer* b) {
-    b->data[b->len] = '\0';
-    return b->data;
-}
 
 int upcase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
@@ -268,6 +229,7 @@ int string_getc(Node* stream) {
 // The character a backslash escape stands for; c follows the backslash.
 int string_escape(Node* stream, int c) {
     switch (c) {
+    case 'e': return 27;  // as the printer writes the escape character
     case 'f': return 12;
     case 'n': return 10;
     case 'r': return 13;

@@ -99,8 +99,8 @@ void stream_newline(Node* s) { stream_putc(s, '\n'); }
 
 // Console streams that stand in for an unusable global stream. They live
 // outside the heap and are never stored in Lisp data.
-static Node console_in_node{NodeType::FILE, 0, {.file = stdin}, {.saved = NO_SAVED_CHAR}};
-static Node console_out_node{NodeType::FILE, 0, {.file = stdout}, {.saved = NO_SAVED_CHAR}};
+static Node console_in_node{NodeType::FILE, 0, 0, {.file = stdin}, {.saved = NO_SAVED_CHAR}};
+static Node console_out_node{NodeType::FILE, 0, 0, {.file = stdout}, {.saved = NO_SAVED_CHAR}};
 
 static bool usable_stream(Node* s) {
     return s == nullptr || s->type == NodeType::CONS ||

@@ -6,18 +6,21 @@
 // whatever their symbols hold). The trace stack, the context chain and the
 // machine stack are not scanned.
 //
-// Marking reverses pointers inside CONS and SYMBOL cells so that lists and
-// symbols of any length and depth are marked without a stack. While a walk
-// is under way FLAG_MARK says a cell has been reached and FLAG_LEFT says,
-// for a cell on the way back, that the reversed pointer lies in `left`
-// (clear: in `right`). Arrays and objects mark their elements by a fresh
-// walk each. Nothing in the mark phase signals a Lisp error: a FREE cell
-// reached from a root means the heap is corrupt, and the program ends.
+// Marking reverses pointers inside the nodes themselves, so that data of
+// any length, depth and shape is marked without a stack and without memory:
+// the collector runs when memory is short and must not need any. While a
+// walk is under way FLAG_MARK says a node has been reached; FLAG_LEFT says,
+// for a CONS or SYMBOL on the way back, that the reversed pointer lies in
+// `left` (clear: in `right`); an ARRAY or OBJECT on the way back keeps in
+// `aux` the index of the element holding the reversed pointer. Nothing in
+// the mark phase signals a Lisp error: a FREE cell reached from a root means
+// the heap is corrupt, and the program ends.
 #include "memory/collector.h"
 #include <cinttypes>
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include "eval/errors.h"
 #include "eval/protect.h"
 #include "io/stream.h"
@@ -43,6 +46,52 @@ void memory_init() {
 
 // ---- allocation --------------------------------------------------------------
 
+// Test support: the allocation requests refused on purpose (see
+// memory_fail_requests in collector.h).
+static std::int64_t requests_made = 0;
+static std::int64_t refuse_from = 0;  // 0: refuse none
+
+// Every request the memory manager makes of the system allocator (segments,
+// string space, vector space) comes through here.
+static void* system_allocate(std::size_t bytes, bool zeroed) {
+    ++requests_made;
+    if (refuse_from != 0 && requests_made >= refuse_from) return nullptr;
+    return zeroed ? std::calloc(1, bytes) : std::malloc(bytes);
+}
+
+void memory_fail_requests(std::int64_t n) {
+    requests_made = 0;
+    refuse_from = n;
+}
+
+std::int64_t memory_requests_made() { return requests_made; }
+
+// String and vector storage taken since the last collection (the debt), and
+// the storage that was live after it. Storage alone starts a collection once
+// the debt passes what was live (and at least STORAGE_DEBT_FLOOR), so text
+// that has become garbage is released about as fast as it is made, and the
+// storage in use stays within about twice the live storage.
+static constexpr std::int64_t STORAGE_DEBT_FLOOR = std::int64_t{4} << 20;
+static std::int64_t storage_bytes = 0;  // string and vector storage held now
+static std::int64_t storage_debt = 0;
+static std::int64_t storage_live = 0;
+
+// Collects first when taking `bytes` more would pass the bound.
+static void pay_storage_debt(std::size_t bytes) {
+    storage_debt += static_cast<std::int64_t>(bytes);
+    if (storage_debt > std::max(STORAGE_DEBT_FLOOR, storage_live)) collect();
+}
+
+static void storage_taken(std::size_t bytes) {
+    mem.total_bytes += static_cast<std::int64_t>(bytes);
+    storage_bytes += static_cast<std::int64_t>(bytes);
+}
+
+static void storage_released(std::size_t bytes) {
+    mem.total_bytes -= static_cast<std::int64_t>(bytes);
+    storage_bytes -= static_cast<std::int64_t>(bytes);
+}
+
 Node* new_node_slow(NodeType t) {
 #ifdef MORVA_GC_STRESS
     collect();
@@ -54,41 +103,51 @@ Node* new_node_slow(NodeType t) {
     free_list = n->right.node;
     --mem.free_count;
     n->type = t;
+    n->left.node = nullptr;  // a freed cell's poison, in the checking builds
     n->right.node = nullptr;
     return n;
 }
 
+// A text's block is at most what a STRING can record in `aux`.
+static constexpr std::size_t STRING_BLOCK_MAX = UINT32_MAX;
+
 char* string_space(std::size_t n) {
+    if (n >= STRING_BLOCK_MAX) error_fail("insufficient string space");
+    std::size_t bytes = n + 1;
 #ifdef MORVA_GC_STRESS
     collect();
+#else
+    pay_storage_debt(bytes);
 #endif
-    void* p = std::malloc(n + 1);
+    void* p = system_allocate(bytes, false);
     if (p == nullptr) {
         collect();
-        p = std::malloc(n + 1);
+        p = system_allocate(bytes, false);
         if (p == nullptr) error_fail("insufficient string space");
     }
-    mem.total_bytes += static_cast<std::int64_t>(n + 1);
+    storage_taken(bytes);
     return static_cast<char*>(p);
 }
 
-void release_string_space(char* text) {
-    mem.total_bytes -= static_cast<std::int64_t>(std::strlen(text) + 1);
+void release_string_space(char* text, std::size_t bytes) {
+    storage_released(bytes);
     std::free(text);
 }
 
 Node** vector_space(int n) {
+    std::size_t bytes = static_cast<std::size_t>(n) * sizeof(Node*);
 #ifdef MORVA_GC_STRESS
     collect();
+#else
+    pay_storage_debt(bytes);
 #endif
-    std::size_t bytes = static_cast<std::size_t>(n) * sizeof(Node*);
-    void* p = std::calloc(static_cast<std::size_t>(n), sizeof(Node*));
+    void* p = system_allocate(bytes, true);
     if (p == nullptr) {
         collect();
-        p = std::calloc(static_cast<std::size_t>(n), sizeof(Node*));
+        p = system_allocate(bytes, true);
         if (p == nullptr) error_fail("insufficient vector space");
     }
-    mem.total_bytes += static_cast<std::int64_t>(bytes);
+    storage_taken(bytes);
     return static_cast<Node**>(p);
 }
 
@@ -96,7 +155,7 @@ bool add_segment() {
     int count = mem.alloc_count;
     if (count <= 0) return false;
     std::size_t bytes = offsetof(Segment, nodes) + static_cast<std::size_t>(count) * sizeof(Node);
-    auto* seg = static_cast<Segment*>(std::calloc(1, bytes));
+    auto* seg = static_cast<Segment*>(system_allocate(bytes, true));
     if (seg == nullptr) return false;
     seg->count = static_cast<std::int16_t>(count);
     seg->next = segment_list;
@@ -139,8 +198,6 @@ void collect() {
 
 // ---- mark ----------------------------------------------------------------------
 
-static void mark(Node* root);
-
 [[noreturn]] static void bad_type(int tag, const char* scan) {
     console_prepare_fatal();
     std::printf("bad node type (%d) found during %s scan\n", tag, scan);
@@ -148,90 +205,130 @@ static void mark(Node* root);
     std::exit(1);
 }
 
-static bool left_test(Node* n) {
-    switch (n->type) {
+// The first element of a vector at or after `from` that the walk must
+// enter (not NIL, not yet marked), or -1.
+static int next_element(const Node* v, int from) {
+    for (int i = from; i < vector_size(v); ++i) {
+        Node* e = v->right.elements[i];
+        if (e != nullptr && (e->flags & FLAG_MARK) == 0) return i;
+    }
+    return -1;
+}
+
+// Where the walk goes on from `self`, entering one of its fields: the field
+// is given the chain `back`, and the node it held is returned; nullptr when
+// `self` has nothing (left) to enter.
+//   CONS, SYMBOL: `left` when not NIL (FLAG_LEFT set), else `right`.
+//   ARRAY, OBJECT: the first element to enter; its index is kept in `aux`.
+static Node* enter_first(Node* self, Node* back) {
+    switch (self->type) {
     case NodeType::CONS:
     case NodeType::SYMBOL:
-        return n->left.node != nullptr;
-    case NodeType::OBJECT:
+        if (self->left.node != nullptr) {
+            self->flags |= FLAG_LEFT;
+            Node* next = self->left.node;
+            self->left.node = back;
+            return next;
+        }
+        if (self->right.node != nullptr) {
+            Node* next = self->right.node;
+            self->right.node = back;
+            return next;
+        }
+        return nullptr;
     case NodeType::ARRAY:
-        for (int i = 0; i < vector_size(n); ++i) mark(n->right.elements[i]);
-        return false;
+    case NodeType::OBJECT: {
+        int i = next_element(self, 0);
+        if (i < 0) return nullptr;
+        self->aux = static_cast<std::uint32_t>(i);
+        Node* next = self->right.elements[i];
+        self->right.elements[i] = back;
+        return next;
+    }
     case NodeType::SUBR:
     case NodeType::FSUBR:
     case NodeType::FIXNUM:
     case NodeType::STRING:
     case NodeType::FILE:
     case NodeType::FLONUM:
-        return false;
+        return nullptr;
     default:
-        bad_type(static_cast<int>(n->type), "left");
+        bad_type(static_cast<int>(self->type), "left");
     }
 }
 
-static bool right_test(Node* n) {
-    switch (n->type) {
+// The walk is back at `parent` from the field it entered, whose node is
+// `child`. The field gets `child` again. Returns the next field's node when
+// `parent` has one left to enter (that field now holds the chain), else
+// nullptr with *up set to the chain that leads further back.
+static Node* enter_next(Node* parent, Node* child, Node** up) {
+    switch (parent->type) {
     case NodeType::CONS:
     case NodeType::SYMBOL:
-        return n->right.node != nullptr;
-    case NodeType::SUBR:
-    case NodeType::FSUBR:
-    case NodeType::FIXNUM:
-    case NodeType::STRING:
-    case NodeType::OBJECT:
-    case NodeType::FILE:
-    case NodeType::FLONUM:
+        if ((parent->flags & FLAG_LEFT) != 0) {
+            Node* chain = parent->left.node;
+            parent->left.node = child;
+            parent->flags &= static_cast<std::uint8_t>(~FLAG_LEFT);
+            if (parent->right.node != nullptr) {
+                Node* next = parent->right.node;
+                parent->right.node = chain;
+                return next;
+            }
+            *up = chain;
+            return nullptr;
+        }
+        *up = parent->right.node;
+        parent->right.node = child;
+        return nullptr;
     case NodeType::ARRAY:
-        return false;
+    case NodeType::OBJECT: {
+        int i = static_cast<int>(parent->aux);
+        Node* chain = parent->right.elements[i];
+        parent->right.elements[i] = child;
+        int j = next_element(parent, i + 1);
+        if (j >= 0) {
+            parent->aux = static_cast<std::uint32_t>(j);
+            Node* next = parent->right.elements[j];
+            parent->right.elements[j] = chain;
+            return next;
+        }
+        parent->aux = 0;
+        *up = chain;
+        return nullptr;
+    }
     default:
-        bad_type(static_cast<int>(n->type), "right");
+        bad_type(static_cast<int>(parent->type), "right");
     }
 }
 
+// The pointer-reversal walk. `back` is the chain of nodes the walk is
+// inside, each holding the next one back in the field it entered, so the
+// walk needs no memory of its own whatever the shape: lists, symbols,
+// arrays and objects nested to any depth are marked in constant space.
 static void mark(Node* root) {
     if (root == nullptr) return;
     Node* self = root;
     Node* back = nullptr;
     for (;;) {
-        // Descend as far as unmarked cells lead.
+        // Descend as far as unmarked nodes lead.
         while ((self->flags & FLAG_MARK) == 0) {
             self->flags |= FLAG_MARK;
-            if (left_test(self)) {
-                self->flags |= FLAG_LEFT;
-                Node* next = self->left.node;
-                self->left.node = back;
-                back = self;
-                self = next;
-            } else if (right_test(self)) {
-                self->flags &= static_cast<std::uint8_t>(~FLAG_LEFT);
-                Node* next = self->right.node;
-                self->right.node = back;
-                back = self;
-                self = next;
-            } else {
-                break;
-            }
+            Node* next = enter_first(self, back);
+            if (next == nullptr) break;
+            back = self;
+            self = next;
         }
-        // Ascend until a cell with an unvisited right side is found.
+        // Ascend until a node with a field left to enter is found.
         for (;;) {
             if (back == nullptr) return;
-            if ((back->flags & FLAG_LEFT) != 0 && right_test(back)) {
-                back->flags &= static_cast<std::uint8_t>(~FLAG_LEFT);
-                Node* chain = back->left.node;
-                back->left.node = self;
-                self = back->right.node;
-                back->right.node = chain;
-                break;  // descend into the right side
+            Node* up = nullptr;
+            Node* next = enter_next(back, self, &up);
+            if (next != nullptr) {
+                self = next;
+                break;  // descend into it; `back` stays the parent
             }
-            Node* old = back;
-            if ((back->flags & FLAG_LEFT) != 0) {
-                back = old->left.node;
-                old->left.node = self;
-            } else {
-                back = old->right.node;
-                old->right.node = self;
-            }
-            self = old;
+            self = back;
+            back = up;
         }
     }
 }
@@ -241,7 +338,7 @@ static void mark(Node* root) {
 static void release_owned(Node* n) {
     switch (n->type) {
     case NodeType::STRING:
-        if (!string_is_static(n) && n->right.text != nullptr) release_string_space(n->right.text);
+        if (!string_is_static(n) && n->right.text != nullptr) release_string_space(n->right.text, n->aux);
         break;
     case NodeType::FILE: {
         std::FILE* f = n->left.file;
@@ -252,7 +349,7 @@ static void release_owned(Node* n) {
     case NodeType::ARRAY:
     case NodeType::OBJECT:
         if (vector_size(n) != 0) {
-            mem.total_bytes -= static_cast<std::int64_t>(vector_size(n)) * sizeof(Node*);
+            storage_released(static_cast<std::size_t>(vector_size(n)) * sizeof(Node*));
             std::free(n->right.elements);
         }
         break;
@@ -283,7 +380,8 @@ static void sweep() {
             unsigned tag = static_cast<unsigned>(n->type);
             if (tag < 32 && ((OWNING_TYPES >> tag) & 1u) != 0) release_owned(n);
             n->type = NodeType::FREE;
-            n->left.node = nullptr;
+            n->aux = 0;
+            n->left.node = free_cell_left();  // NIL, or poison in the checking builds
             n->right.node = list;
             list = n;
             ++freed;
@@ -312,6 +410,11 @@ void mark_and_sweep() {
     for (Node*** p = protect_top; p < protect_end; ++p) mark(**p);
     for (int i = 0; i < permanent_root_count; ++i) mark(*permanent_roots[i]);
     sweep();
+    // The storage the sweep left is the live storage that the next debt is
+    // measured against (a sweep done lazily must set it once it has passed
+    // every segment).
+    storage_live = storage_bytes;
+    storage_debt = 0;
     ++mem.gc_count;
 }
 
@@ -342,6 +445,7 @@ const char* heap_check() {
         ++listed;
     }
     if (listed != mem.free_count) return "free_count differs from the free list";
+    std::int64_t storage = 0;
     for (Segment* seg = segment_list; seg != nullptr; seg = seg->next) {
         for (int i = 0; i < seg->count; ++i) {
             Node* n = &seg->nodes[i];
@@ -354,13 +458,22 @@ const char* heap_check() {
                 break;
             case NodeType::ARRAY:
             case NodeType::OBJECT:
+                if (n->aux != 0) return "an array keeps a scan index";
                 for (int k = 0; k < vector_size(n); ++k)
                     if (points_to_free(n->right.elements[k])) return "an element is a FREE cell";
+                storage += static_cast<std::int64_t>(vector_size(n)) * static_cast<std::int64_t>(sizeof(Node*));
+                break;
+            case NodeType::STRING:
+                if (string_is_static(n) || n->right.text == nullptr) break;
+                if (n->aux == 0 || std::memchr(n->right.text, 0, n->aux) == nullptr)
+                    return "a string's text is not ended within its block";
+                storage += n->aux;
                 break;
             default:
                 break;
             }
         }
     }
+    if (storage != storage_bytes) return "string and vector storage differs from its count";
     return "";
 }

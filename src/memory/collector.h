@@ -46,6 +46,9 @@ inline Node* new_node(NodeType t) {
         free_list = n->right.node;
         --mem.free_count;
         n->type = t;
+#ifdef MORVA_CHECK_CELLS
+        n->left.node = nullptr;  // the poison of a freed cell
+#endif
         n->right.node = nullptr;
         return n;
     }
@@ -54,9 +57,19 @@ inline Node* new_node(NodeType t) {
 }
 char* string_space(std::size_t n);         // n characters plus the end byte
 Node** vector_space(int n);                // zero-filled
-void release_string_space(char* text);     // for texts never given to a node
+// Gives back a text's block of `bytes` bytes (the size string_space was
+// asked for plus the end byte, as a STRING keeps it in `aux`).
+void release_string_space(char* text, std::size_t bytes);
 void collect();
 void mark_and_sweep();
+
+// Test support for failure injection: from the n-th request that the memory
+// manager makes of the system allocator on (segments, string space, vector
+// space, counted from this call), every request is refused, until the next
+// call; n of 0 refuses none. memory_requests_made counts the requests since
+// the last call.
+void memory_fail_requests(std::int64_t n);
+std::int64_t memory_requests_made();
 // Makes a node variable of the system a root for the rest of the run.
 void collector_add_root(Node** addr);
 bool add_segment();

@@ -2,8 +2,17 @@
 // constructor that needs further storage after the cell keeps the cell on the
 // protect stack until the node is complete.
 #include "memory/node.h"
+#include <cstdlib>
 #include "memory/collector.h"
 #include "eval/protect.h"
+
+#ifdef MORVA_CHECK_CELLS
+void freed_cell_used(const Node* n) {
+    std::fprintf(stderr, "internal error: a freed cell (%p) was used: a node held across an "
+                 "allocation was not registered\n", static_cast<const void*>(n));
+    std::abort();
+}
+#endif
 
 Node* make_cons(Node* a, Node* d) {
     Node* n = new_node(NodeType::CONS);
@@ -24,6 +33,7 @@ Node* make_string_len(const char* text, std::size_t len) {
     std::memcpy(buf, text, len);
     buf[len] = '\0';
     n->right.text = buf;
+    n->aux = static_cast<std::uint32_t>(len + 1);
     protect_restore(m);
     return n;
 }
@@ -37,7 +47,9 @@ Node* make_empty_string(std::size_t len) {
     n->left.count = 0;
     char* buf = string_space(len);
     buf[0] = '\0';
+    buf[len] = '\0';  // whatever the owner writes, the text stays ended
     n->right.text = buf;
+    n->aux = static_cast<std::uint32_t>(len + 1);
     protect_restore(m);
     return n;
 }

@@ -28,6 +28,12 @@ inline constexpr int NO_SAVED_CHAR = -1000;
 struct Node {
     NodeType type;
     std::uint8_t flags;
+    // Room the first word has beside the tag and flags. A STRING that owns
+    // its text keeps here the size in bytes of the block holding it (the
+    // text's room plus the end byte), so releasing the text never has to
+    // read it. During a collection an ARRAY or OBJECT on the mark walk's way
+    // back keeps here the index of the element the walk is inside.
+    std::uint32_t aux;
     union {
         Node* node;          // CONS car, SYMBOL name cell, FREE (NIL)
         SubrFn subr;         // SUBR, FSUBR
@@ -61,35 +67,60 @@ inline bool filep(const Node* n) { return is_type(n, NodeType::FILE); }
 inline bool subrp(const Node* n) { return is_type(n, NodeType::SUBR); }
 inline bool fsubrp(const Node* n) { return is_type(n, NodeType::FSUBR); }
 
+// ---- use-after-free check -------------------------------------------------
+// In the collector-stress and debug builds a freed cell is poisoned (its
+// `left` holds FREE_CELL_POISON instead of NIL) and every accessor below
+// first checks that it is not reading a FREE cell, so a node that someone
+// forgot to register is caught at its first use after the collection that
+// freed it. Optimised builds check nothing and keep `left` NIL.
+#if defined(MORVA_GC_STRESS) || !defined(NDEBUG)
+#define MORVA_CHECK_CELLS 1
+#endif
+
+#ifdef MORVA_CHECK_CELLS
+[[noreturn]] void freed_cell_used(const Node* n);
+inline const Node* live(const Node* n) {
+    if (n->type == NodeType::FREE) [[unlikely]]
+        freed_cell_used(n);
+    return n;
+}
+inline Node* live(Node* n) { return const_cast<Node*>(live(static_cast<const Node*>(n))); }
+inline Node* free_cell_left() { return reinterpret_cast<Node*>(std::uintptr_t{0xF1EEF1EEF1EEF1E0}); }
+#else
+inline const Node* live(const Node* n) { return n; }
+inline Node* live(Node* n) { return n; }
+inline Node* free_cell_left() { return nullptr; }
+#endif
+
 // ---- accessors (no checks: callers check the type first) -------------------
-inline Node* car(const Node* n) { return n->left.node; }
-inline Node* cdr(const Node* n) { return n->right.node; }
-inline void set_car(Node* n, Node* v) { n->left.node = v; }
-inline void set_cdr(Node* n, Node* v) { n->right.node = v; }
+inline Node* car(const Node* n) { return live(n)->left.node; }
+inline Node* cdr(const Node* n) { return live(n)->right.node; }
+inline void set_car(Node* n, Node* v) { live(n)->left.node = v; }
+inline void set_cdr(Node* n, Node* v) { live(n)->right.node = v; }
 
-inline Node* symbol_value(const Node* s) { return s->right.node; }
-inline void set_symbol_value(Node* s, Node* v) { s->right.node = v; }
-inline Node* symbol_pname(const Node* s) { return car(s->left.node); }
-inline Node* symbol_plist(const Node* s) { return cdr(s->left.node); }
-inline void set_symbol_plist(Node* s, Node* v) { set_cdr(s->left.node, v); }
-inline const char* symbol_name(const Node* s) { return symbol_pname(s)->right.text; }
+inline Node* symbol_value(const Node* s) { return live(s)->right.node; }
+inline void set_symbol_value(Node* s, Node* v) { live(s)->right.node = v; }
+inline Node* symbol_pname(const Node* s) { return car(live(s)->left.node); }
+inline Node* symbol_plist(const Node* s) { return cdr(live(s)->left.node); }
+inline void set_symbol_plist(Node* s, Node* v) { set_cdr(live(s)->left.node, v); }
+inline const char* symbol_name(const Node* s) { return live(symbol_pname(s))->right.text; }
 
-inline std::int32_t fixnum_value(const Node* n) { return n->left.fix; }
-inline double flonum_value(const Node* n) { return static_cast<double>(n->left.flo); }
-inline char* string_text(const Node* n) { return n->right.text; }
+inline std::int32_t fixnum_value(const Node* n) { return live(n)->left.fix; }
+inline double flonum_value(const Node* n) { return static_cast<double>(live(n)->left.flo); }
+inline char* string_text(const Node* n) { return live(n)->right.text; }
 inline bool string_is_static(const Node* n) { return n->left.count != 0; }
-inline SubrFn subr_entry(const Node* n) { return n->left.subr; }
-inline std::FILE* file_handle(const Node* n) { return n->left.file; }
-inline void set_file_handle(Node* n, std::FILE* f) { n->left.file = f; }
-inline int file_saved_char(const Node* n) { return static_cast<int>(n->right.saved); }
-inline void set_file_saved_char(Node* n, int c) { n->right.saved = c; }
-inline int vector_size(const Node* n) { return static_cast<int>(n->left.count); }
-inline Node* vector_element(const Node* n, int i) { return n->right.elements[i]; }
-inline void set_vector_element(Node* n, int i, Node* v) { n->right.elements[i] = v; }
+inline SubrFn subr_entry(const Node* n) { return live(n)->left.subr; }
+inline std::FILE* file_handle(const Node* n) { return live(n)->left.file; }
+inline void set_file_handle(Node* n, std::FILE* f) { live(n)->left.file = f; }
+inline int file_saved_char(const Node* n) { return static_cast<int>(live(n)->right.saved); }
+inline void set_file_saved_char(Node* n, int c) { live(n)->right.saved = c; }
+inline int vector_size(const Node* n) { return static_cast<int>(live(n)->left.count); }
+inline Node* vector_element(const Node* n, int i) { return live(n)->right.elements[i]; }
+inline void set_vector_element(Node* n, int i, Node* v) { live(n)->right.elements[i] = v; }
 
 // Low 16 bits of a FIXNUM as a signed number: how counts and indices are read.
 inline std::int16_t fixnum_int16(const Node* n) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(n->left.fix & 0xFFFF));
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(live(n)->left.fix & 0xFFFF));
 }
 
 // ---- constructors (may collect) ----------------------------------------------

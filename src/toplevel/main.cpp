@@ -1,9 +1,12 @@
 // The program's entry: the banner, initialisation, the start-up files and
 // the read-eval-print loop of the top level.
 //
-// The interpreter runs on a thread of its own with a large machine stack, so
-// that the nesting the protect stack allows (and the printer's recursion
-// into deep structures) always fits.
+// The interpreter runs on a thread of its own whose machine stack has a known
+// size, whatever limit the shell sets. No walk of data recurses (they loop,
+// keeping their place on the walk stack or, in the collector, in the nodes),
+// so the stack only holds the evaluation nesting the protect stack allows:
+// less than 2 MiB even in the sanitizer build. 16 MiB leaves a wide margin;
+// the 512 MiB stack once needed for deep data is not.
 #include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +28,7 @@
 
 static const char* const BANNER =
     "MORVA version 1.6, an object Lisp for the PC, re-created for Linux in 2026";
-static constexpr std::size_t INTERPRETER_STACK_BYTES = std::size_t{512} << 20;
+static constexpr std::size_t INTERPRETER_STACK_BYTES = std::size_t{16} << 20;
 
 struct CommandLine {
     int argc;

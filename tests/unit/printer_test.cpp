@@ -1,6 +1,8 @@
 // The printer seen from C++: identity forms (which show addresses), plain
 // mode, and the walks into long and deep structures.
 #include <cinttypes>
+#include <random>
+#include <string>
 #include "io/printer.h"
 #include "io/reader.h"
 #include "memory/symbols.h"
@@ -50,31 +52,74 @@ TEST_F(PrinterTest, IdentityForms) {
     EXPECT_EQ(printed(input, true), identity("File", input));
     x = make_object(nullptr, 0);
     EXPECT_EQ(printed(x, true), identity("Object", x));
-    static Node free_cell{NodeType::FREE, 0, {}, {}};
+    static Node free_cell{NodeType::FREE, 0, 0, {}, {}};
     EXPECT_EQ(printed(&free_cell, true), identity("Free", &free_cell));
-    static Node odd_cell{static_cast<NodeType>(77), 0, {}, {}};
+    static Node odd_cell{static_cast<NodeType>(77), 0, 0, {}, {}};
     EXPECT_EQ(printed(&odd_cell, true), identity("Foo", &odd_cell));
 }
 
 TEST_F(PrinterTest, PlainModeWritesStringTextsEverywhere) {
     Node* v = read_text("(1 \"x\" #(\"a\\tb\" (\"\\351\")) . \"q\\\"\")");
     EXPECT_EQ(printed(v, false), "(1 x #(a\tb (\xe9)) . q\")");
-    EXPECT_EQ(printed(v, true), "(1 \"x\" #(\"a\\tb\" (\"\\351\")) . \"q\"\")");
+    EXPECT_EQ(printed(v, true), "(1 \"x\" #(\"a\\tb\" (\"\\351\")) . \"q\\\"\")");
 }
 
 TEST_F(PrinterTest, EscapedBytesReadBackToThemselves) {
-    // Every byte from 1 to 255 but the double quote, which is written
-    // unescaped and so ends the string when read back.
+    // Every byte from 1 to 255, the double quote and ESC among them.
     std::string all;
-    for (int i = 1; i < 256; ++i)
-        if (i != '"') all += static_cast<char>(i);
+    for (int i = 1; i < 256; ++i) all += static_cast<char>(i);
     x = make_string(all.c_str());
-    Node* back = read_text(printed(x, true));
+    std::string text = printed(x, true);
+    EXPECT_NE(text.find("\\e"), std::string::npos);   // 27
+    EXPECT_NE(text.find("\\\""), std::string::npos);  // the double quote
+    Node* back = read_text(text);
     ASSERT_TRUE(stringp(back));
-    // ESC is written \e, which reads as the letter e.
-    std::string expected = all;
-    expected[26] = 'e';
-    EXPECT_EQ(std::string(string_text(back)), expected);
+    EXPECT_EQ(std::string(string_text(back)), all);
+}
+
+// Random data, of strings holding any byte but zero, symbols, integers,
+// lists (proper and dotted) and arrays, reads back from its printed form
+// to data that prints the same.
+Node* random_datum(std::mt19937& rng, int depth) {
+    int kind = static_cast<int>(rng() % (depth > 0 ? 6 : 3));
+    if (kind == 0) return make_fixnum(static_cast<std::int32_t>(rng()));
+    if (kind == 1) {
+        std::string text;
+        for (int n = static_cast<int>(rng() % 12); n > 0; --n) text += static_cast<char>(1 + rng() % 255);
+        return make_string(text.c_str());
+    }
+    if (kind == 2) {
+        static const char* const names[] = {"A", "FOO", "X1", "*B*"};
+        return intern_static(names[rng() % 4]);
+    }
+    Node *v = nullptr, *e = nullptr;
+    ProtectMark m = protect_push(&v, &e);
+    int n = static_cast<int>(rng() % 4);
+    if (kind == 5) {
+        v = make_vector(n);
+        for (int i = 0; i < n; ++i) {
+            e = random_datum(rng, depth - 1);
+            set_vector_element(v, i, e);
+        }
+    } else {
+        if (kind == 4) v = random_datum(rng, 0);  // a dotted tail (or NIL's place)
+        for (int i = 0; i < n + 1; ++i) {
+            e = random_datum(rng, depth - 1);
+            v = make_cons(e, v);
+        }
+    }
+    protect_restore(m);
+    return v;
+}
+
+TEST_F(PrinterTest, PrintedDataReadsBack) {
+    std::mt19937 rng(9);
+    for (int i = 0; i < 300; ++i) {
+        x = random_datum(rng, 4);
+        std::string text = printed(x, true);
+        Node* back = read_text(text);
+        EXPECT_EQ(printed(back, true), text);
+    }
 }
 
 TEST_F(PrinterTest, FloatsPrintWithSixDigits) {
@@ -114,19 +159,16 @@ std::string repeat(const char* s, int n) {
     return r;
 }
 
-// Beyond PRINT_DEPTH_LIMIT nested levels the rest prints as "...".
-TEST_F(PrinterTest, DeepNestingStopsAtTheDepthLimit) {
-    const int limit = PRINT_DEPTH_LIMIT;
-    x = nest(limit, false);
-    std::string text;
-    run_on_large_stack([&] { text = printed(x, true); });
-    EXPECT_EQ(text, repeat("(", limit) + "NIL" + repeat(")", limit));
-    x = nest(limit + 1, false);
-    run_on_large_stack([&] { text = printed(x, true); });
-    EXPECT_EQ(text, repeat("(", limit) + "..." + repeat(")", limit));
-    x = nest(limit + 50000, true);
-    run_on_large_stack([&] { text = printed(x, true); });
-    EXPECT_EQ(text, repeat("#(", limit) + "..." + repeat(")", limit));
+// Cars and array elements nested far deeper than the machine stack could
+// follow by recursion print whole, on the test's ordinary stack.
+TEST_F(PrinterTest, DeepNestingPrintsWhole) {
+    const int depth = 1000000;
+    for (bool arrays : {false, true}) {
+        x = nest(depth, arrays);
+        std::string text = printed(x, true);
+        EXPECT_EQ(text, repeat(arrays ? "#(" : "(", depth) + "NIL" + repeat(")", depth));
+    }
+    x = nullptr;
 }
 
 // The walk along the cdrs is a loop: a long list needs no stack.

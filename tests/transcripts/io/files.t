@@ -197,7 +197,7 @@ NIL
 (NIL)
 > NIL
 "NIL"
-"caught"caught""
+"caught\"caught\""
 "> "
 > 
 === the collector closes the file of a FILE node that became garbage, keeping its text

@@ -21,7 +21,7 @@ NIL
 5
 3
 3
-5
+6
 6
 > error: too few arguments - (FLATSIZE)
 1:> [ abort to previous level ]
@@ -50,7 +50,7 @@ DONE
 NIL
 "q"
 ""
-""q""
+"\"q\""
 NIL
 NIL
 NIL

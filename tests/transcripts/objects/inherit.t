@@ -172,7 +172,7 @@ POINT3
 "  W = NINE"
 "  Z = (8)"
 "  X = 6"
-"  Y = "seven""
+"  Y = \"seven\""
 NIL
 > T
 NIL

@@ -10,8 +10,8 @@
 ""
 > 
 
-=== a double quote inside is written unchanged
+=== a double quote inside is written with a backslash, so it reads back
 "say \"hi\""
 --- output
-> "say "hi""
+> "say \"hi\""
 > 

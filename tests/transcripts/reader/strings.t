@@ -5,8 +5,8 @@
 "tab\there"
 "AB"
 "back\\slash"
-"q"uote"
-"ez"
+"q\"uote"
+"\ez"
 "\014"
 "\r"
 > 
