@@ -34,7 +34,7 @@ struct Context {
     Context* next;
     ProtectMark saved_protect_top;
     Node* saved_env;
-    std::int16_t saved_trace_index;
+    std::int32_t saved_trace_index;
     WalkMark saved_walk_height;
     bool armed;  // true only while context_run is on the machine stack
 };

@@ -121,14 +121,14 @@ void break_loop(const char* header, const char* cont_message, const char* messag
 }
 
 void print_backtrace(std::int16_t count) {
-    std::int16_t index = trace_index;
+    std::int32_t index = trace_index;
     for (;;) {
         if (count >= 0) {
             if (count == 0) return;
             --count;
         }
         if (index < 0) return;
-        if (index < TRACE_SIZE) std_print(trace_stack[index]);
+        if (index < trace_size) std_print(trace_stack[index]);
         --index;
     }
 }

@@ -15,22 +15,33 @@
 #include "pc/console.h"
 #include "toplevel/globals.h"
 
-Node* trace_stack[TRACE_SIZE];
-std::int16_t trace_index = -1;
+static Node* default_trace[TRACE_SIZE];
+Node** trace_stack = default_trace;
+std::int32_t trace_size = TRACE_SIZE;
+std::int32_t trace_index = -1;
 std::int16_t poll_counter = 0;
 
 static SendHook send_message_hook = nullptr;
 void set_send_hook(SendHook hook) { send_message_hook = hook; }
 
 void eval_init() {
-    mem.total_bytes += static_cast<std::int64_t>(sizeof(trace_stack));
+    mem.total_bytes += static_cast<std::int64_t>(trace_size) * static_cast<std::int64_t>(sizeof(Node*));
     poll_counter = 0;
     trace_index = -1;
     break_level = 0;
 }
 
+bool trace_set_size(long entries) {
+    if (entries <= TRACE_SIZE) return true;
+    auto* storage = static_cast<Node**>(std::calloc(static_cast<std::size_t>(entries), sizeof(Node*)));
+    if (storage == nullptr) return false;
+    trace_stack = storage;
+    trace_size = static_cast<std::int32_t>(entries);
+    return true;
+}
+
 Node* current_form() {
-    return (trace_index >= 0 && trace_index < TRACE_SIZE) ? trace_stack[trace_index]
+    return (trace_index >= 0 && trace_index < trace_size) ? trace_stack[trace_index]
                                                           : unbound_symbol;
 }
 
@@ -65,7 +76,8 @@ Node* current_form() {
     if (expr == nullptr || (expr->type != NodeType::CONS && expr->type != NodeType::SYMBOL))
         return expr;
     ++trace_index;
-    if (static_cast<std::uint16_t>(trace_index) < TRACE_SIZE) trace_stack[trace_index] = expr;
+    if (static_cast<std::uint32_t>(trace_index) < static_cast<std::uint32_t>(trace_size))
+        trace_stack[trace_index] = expr;
     Node* value;
     if (expr->type == NodeType::CONS) {
         value = eval_call(expr);

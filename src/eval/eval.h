@@ -5,11 +5,19 @@
 #include <cstdint>
 #include "memory/node.h"
 
-inline constexpr int TRACE_SIZE = 500;  // innermost forms recorded
+inline constexpr int TRACE_SIZE = 500;  // forms recorded, unless --stack says more
 inline constexpr int POLL_INTERVAL = 100;  // evaluations between break-key polls
 
-extern Node* trace_stack[TRACE_SIZE];
-extern std::int16_t trace_index;
+// The trace stack: trace_stack[0 .. trace_size) records the forms under
+// evaluation, outermost first; trace_index counts every level, recorded or
+// not. It counts in 32 bits: the depth a large protect stack allows would
+// run past a 16-bit count (at the default size it never comes near one).
+extern Node** trace_stack;
+extern std::int32_t trace_size;
+extern std::int32_t trace_index;
+// Gives the trace stack `entries` entries; only at start-up. False when the
+// memory cannot be had.
+bool trace_set_size(long entries);
 extern std::int16_t poll_counter;
 
 void eval_init();

@@ -1,8 +1,29 @@
-// The protect stack's storage and its overflow.
+// The protect stack's storage and its overflow. The default storage is a
+// static array; a size given at start-up is allocated once and kept for the
+// run.
 #include "eval/protect.h"
+#include <cstdlib>
 #include "eval/errors.h"
 
-Node** protect_stack[PROTECT_SIZE];
-Node*** protect_top = protect_stack + PROTECT_SIZE;
+namespace {
+Node** default_storage[PROTECT_SIZE];
+}
+
+Node*** protect_base = default_storage;
+Node*** protect_end = default_storage + PROTECT_SIZE;
+Node*** protect_top = protect_end;
+
+bool protect_set_size(long entries) {
+    if (entries < 1) return false;
+    if (entries == PROTECT_SIZE) return true;
+    auto* storage = static_cast<Node***>(std::calloc(static_cast<std::size_t>(entries), sizeof(Node**)));
+    if (storage == nullptr) return false;
+    protect_base = storage;
+    protect_end = storage + entries;
+    protect_top = protect_end;
+    return true;
+}
+
+long protect_bytes() { return static_cast<long>((protect_end - protect_base) * sizeof(Node**)); }
 
 void protect_overflow() { error_signal("evaluation stack overflow"); }

@@ -1,17 +1,25 @@
 // The protect stack: addresses of node variables of running functions that
 // the collector treats as roots. It grows downward; the live entries run
-// from protect_top up to protect_end. Registering sets the variable to NIL.
-// Overflow sends "evaluation stack overflow" straight to the nearest error
-// target.
+// from protect_top up to protect_end, the storage from protect_base.
+// Registering sets the variable to NIL. Overflow sends "evaluation stack
+// overflow" straight to the nearest error target.
+//
+// Its size is fixed for the run: PROTECT_SIZE entries, or the count --stack
+// gives, set at start-up before anything is registered.
 #pragma once
 #include "memory/node.h"
 
-inline constexpr int PROTECT_SIZE = 1000;  // entries, fixed for the run
+inline constexpr int PROTECT_SIZE = 1000;  // entries unless --stack says otherwise
 
-extern Node** protect_stack[PROTECT_SIZE];
 extern Node*** protect_top;
-inline Node*** const protect_base = protect_stack;
-inline Node*** const protect_end = protect_stack + PROTECT_SIZE;
+extern Node*** protect_base;
+extern Node*** protect_end;
+
+// Gives the protect stack `entries` entries (1 or more). Only at start-up,
+// before the first registration; false when the memory cannot be had.
+bool protect_set_size(long entries);
+// The size of the protect stack's storage in bytes.
+long protect_bytes();
 
 using ProtectMark = Node***;
 

@@ -8,6 +8,10 @@
 // (with the form under evaluation as its value) for anything else.
 const char* file_name_text(Node* name);
 
+// Whether the last component of a path (after its last '/') has a period,
+// so that the loader leaves the name as it is rather than add ".lsp".
+bool file_name_has_extension(const char* name);
+
 // Opens a file in mode "r" or "w"; null when the file cannot be opened.
 // A directory is refused in either mode: it opens for reading on this
 // system but yields no bytes, which would read as an empty file.

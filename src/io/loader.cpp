@@ -12,12 +12,12 @@
 #include "io/stream.h"
 #include "toplevel/globals.h"
 
-// A name without a period gets the default extension. The extended name is
+// A name whose last component has no period gets the default extension. The extended name is
 // built in a STRING node of exactly the length needed, so a name of any
 // length fits, and the collector releases it even when a jump abandons the
 // loader.
 static const char* with_default_extension(const char* name, Node** holder) {
-    if (std::strchr(name, '.') != nullptr) return name;
+    if (file_name_has_extension(name)) return name;
     std::size_t len = std::strlen(name);
     *holder = make_empty_string(len + 4);
     char* text = string_text(*holder);

@@ -41,7 +41,7 @@ void memory_init() {
     obarray_symbol = nullptr;
     current_env = nullptr;
     protect_top = protect_end;
-    mem.total_bytes += static_cast<std::int64_t>(sizeof(protect_stack));
+    mem.total_bytes += protect_bytes();
 }
 
 // ---- allocation --------------------------------------------------------------

@@ -1,12 +1,16 @@
 // The console driver: console byte input and output for the stream layer,
 // the break keys, and the banner.
 //
-// On a terminal (and headless, in tests) input is the PC line editor over
-// the keyboard firmware and output goes through the video firmware in the
+// On a terminal (and headless, in tests) input is the PC line editor (with
+// --edit, the one of pc/line_editor.h) over the keyboard firmware and output goes through the video firmware in the
 // current text attribute. With standard input not a terminal (the stream
 // backend) the console is a plain byte pipe: input read from standard input
-// as it is, without echo; output written to standard output byte for byte;
-// SIGINT is the Ctrl-C key for the break-key poll.
+// without echo, as DOS text (see below); output written to standard output
+// byte for byte; SIGINT is the Ctrl-C key for the break-key poll.
+//
+// Pasted text (a terminal's bracketed paste) reaches the line editor as
+// keys that the break-key poll never sees, so each pasted line is typed at
+// its own prompt; keys typed ahead are still thrown away by the poll.
 //
 // Line state: while a line is typed, line_count is the number of characters
 // in line_buffer; once Enter completes it, line_count counts the characters
@@ -20,8 +24,10 @@
 #include "io/stream.h"
 #include "memory/symbols.h"
 #include "pc/keys.h"
+#include "pc/line_editor.h"
 #include "pc/screen.h"
 #include "platform/backend.h"
+#include "platform/keyboard.h"
 #include "platform/stream_backend.h"
 
 namespace {
@@ -33,6 +39,12 @@ std::int16_t line_columns[LINE_SIZE];
 std::int16_t line_count = 0;
 std::int16_t line_index = 0;
 std::int16_t output_column = 0;
+
+// Ctrl-C: back to the top level, and the rest of a paste is forgotten.
+[[noreturn]] void interrupt_to_top_level() {
+    platform::paste_clear();
+    jump_top_level();
+}
 
 bool stream_console() { return platform::platform_kind() == platform::BackendKind::STREAM; }
 
@@ -64,11 +76,32 @@ void erase_last() {
     }
 }
 
+// Leaves the line being typed for key c, which no editor takes: Ctrl-Z ends
+// the input; Ctrl-C, Ctrl-G and Ctrl-P jump; any other key is the character
+// read, the line typed so far discarded.
+int leave_line(int c) {
+    console_drop_line();
+    if (c == 26) return -1;
+    if (c == 3) interrupt_to_top_level();
+    if (c == 7) jump_clean_up();
+    if (c == 16) jump_continue();
+    return c;
+}
+
 // Reads and edits a new line, and hands out its first character; or leaves
 // the line for an end of input, a break key or a key the editor does not
 // take.
 int edit_line() {
     line_count = 0;
+    if (line_editor_enabled()) {
+        int c = line_editor_edit(line_buffer, &line_count, LINE_SIZE, &output_column);
+        if (c != 13) {
+            line_count = 0;
+            return leave_line(c);
+        }
+        line_index = 0;
+        return hand_out();
+    }
     for (;;) {
         int c = key_wait() & 0xFF;
         if (c == 8 || c == 127) {
@@ -80,9 +113,6 @@ int edit_line() {
             output_column = 0;
             line_index = 0;
             return hand_out();
-        } else if (c == 26) {
-            console_drop_line();
-            return -1;
         } else if (c == 9) {
             if (!store(c)) continue;
             do {
@@ -96,18 +126,54 @@ int edit_line() {
             ++output_column;
             ++line_count;
         } else {
-            console_drop_line();
-            if (c == 3) jump_top_level();
-            if (c == 7) jump_clean_up();
-            if (c == 16) jump_continue();
-            return c;
+            return leave_line(c);
         }
     }
 }
 
+// ---- DOS text ----------------------------------------------------------------
+// Files, and the console's input from a pipe or a file, are read as the PC
+// read a file opened in text mode: CR LF gives one newline, a CR alone
+// stays, and a Ctrl-Z (26) ends the file. The Ctrl-Z is put back, so every
+// later read meets it again and the file stays at its end; the byte after a
+// CR is put back when it is not LF. Writing is untouched: files get plain
+// line feeds.
+
+constexpr int CTRL_Z = 26;
+
+// A SIGINT that came while the byte after a CR was awaited: the CR is
+// handed out first, the interruption at the next read.
+bool interrupt_pending = false;
+
+int read_raw(std::FILE* f, bool console) {
+    if (console) return platform::stream_read_byte();
+    int c = std::fgetc(f);
+    return c == EOF ? -1 : c;
+}
+
+int read_dos_text(std::FILE* f, bool console) {
+    if (console && interrupt_pending) {
+        interrupt_pending = false;
+        return platform::STREAM_INTERRUPTED;
+    }
+    int c = read_raw(f, console);
+    if (c == CTRL_Z) {
+        std::ungetc(c, f);
+        return -1;
+    }
+    if (c != 13) return c;
+    int next = read_raw(f, console);
+    if (next == 10) return 10;
+    if (next == platform::STREAM_INTERRUPTED)
+        interrupt_pending = true;
+    else if (next >= 0)
+        std::ungetc(next, f);
+    return 13;
+}
+
 int stream_getc() {
     console_flush();
-    int c = platform::stream_read_byte();
+    int c = read_dos_text(stdin, true);
     if (c == platform::STREAM_INTERRUPTED) {
         console_drop_line();
         jump_top_level();
@@ -141,7 +207,7 @@ void console_prepare_fatal() {
 }
 
 int console_getc(std::FILE* f) {
-    if (f != stdin) return std::fgetc(f);
+    if (f != stdin) return read_dos_text(f, false);
     if (stream_console()) return stream_getc();
     if (line_count != 0) return hand_out();
     return edit_line();
@@ -175,7 +241,7 @@ void poll_break_keys() {
         error_break("BREAK", unbound_symbol);
     } else if (c == 3) {
         console_drop_line();
-        jump_top_level();
+        interrupt_to_top_level();
     }
 }
 

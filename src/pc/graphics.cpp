@@ -8,7 +8,6 @@
 // so a figure near the ends of the 16-bit range is clipped, never wrapped.
 #include "pc/graphics.h"
 #include "platform/adapter.h"
-#include "platform/cga_pixels.h"
 
 PlotRoutine plot_routine = PlotRoutine::plot_none;
 std::uint16_t max_x = 0;
@@ -81,7 +80,6 @@ void select_mode(std::int16_t n) {
     default:
         return;  // not a mode: nothing at all
     }
-    platform::cga_note_mode(platform::adapter().video_mode);
 }
 
 std::uint8_t color_code(std::int16_t c) {

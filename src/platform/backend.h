@@ -13,8 +13,8 @@ enum class BackendKind { TERMINAL, STREAM, HEADLESS };
 
 struct Backend {
     BackendKind kind;
-    // Moves keys that are ready into the key buffer; with `wait`, blocks until
-    // the buffer holds at least one.
+    // Moves keys that are ready into the key buffer (pasted text into the
+    // paste queue); with `wait`, blocks until either holds at least one.
     void (*fill_keys)(bool wait);
     // The teletype service has just written c (attribute attr) with the cursor
     // in column col_before; for line-by-line display.

@@ -19,9 +19,8 @@ constexpr int palette0[3] = {2, 4, 6};
 constexpr int palette1[3] = {3, 5, 7};
 constexpr int mode5_set[3] = {3, 4, 7};
 
-int last_graphics_mode = 0;
-
-bool is_graphics(int mode) { return mode == 4 || mode == 5 || mode == 6; }
+Adapter kept;  // the last picture a graphics mode was left with
+bool have_kept = false;
 
 }  // namespace
 
@@ -46,13 +45,17 @@ std::uint32_t cga_pixel_rgb(const Adapter& a, int mode, int x, int row) {
     return cga_value_rgb(a, mode, cga_pixel_value(a, mode, x, row));
 }
 
-int cga_picture_mode(const Adapter& a) {
-    if (is_graphics(a.video_mode)) return a.video_mode;
-    return last_graphics_mode ? last_graphics_mode : 4;
+const Adapter* cga_picture() {
+    const Adapter& a = adapter();
+    if (a.video_mode == 4 || a.video_mode == 5 || a.video_mode == 6) return &a;
+    return have_kept ? &kept : nullptr;
 }
 
-void cga_note_mode(int mode) {
-    if (is_graphics(mode)) last_graphics_mode = mode;
+void cga_keep_picture(const Adapter& a) {
+    kept = a;
+    have_kept = true;
 }
+
+void cga_forget_picture() { have_kept = false; }
 
 }  // namespace platform

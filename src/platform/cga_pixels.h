@@ -27,11 +27,14 @@ std::uint32_t cga_value_rgb(const Adapter& a, int mode, int value);
 // of the video memory, row 0 at the top.
 std::uint32_t cga_pixel_rgb(const Adapter& a, int mode, int x, int row);
 
-// The graphics mode a picture of the screen is made in: the current mode
-// when it is 4, 5 or 6, else the last of these that was set, else 4.
-int cga_picture_mode(const Adapter& a);
-// Records a mode set, so that a picture taken in text mode still shows the
-// last graphics screen.
-void cga_note_mode(int mode);
+// The graphics picture a screenshot shows: the adapter itself while it is in
+// a graphics mode (4, 5 or 6), else the picture it last left such a mode
+// with, else none (null: the text screen is to be shown).
+const Adapter* cga_picture();
+// Keeps the adapter's picture as the last graphics picture (the video
+// firmware calls it before leaving a graphics mode).
+void cga_keep_picture(const Adapter& a);
+// Forgets the kept picture (power-on).
+void cga_forget_picture();
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstring>
 #include "platform/adapter.h"
 #include "platform/backend.h"
+#include "platform/cga_pixels.h"
 #include "platform/key_decode.h"
 #include "platform/keyboard.h"
 
@@ -58,10 +59,12 @@ const Backend* headless_backend() { return &headless; }
 void headless_reset() {
     platform_use_headless();
     key_buffer_clear();
+    paste_clear();
     script_head = script_count = 0;
     delayed_polls = -1;
     starved = bells = suspends = 0;
     display_call(0x0003, 0, 0, 0);
+    cga_forget_picture();
     full_screen = false;
 }
 
@@ -79,6 +82,13 @@ void headless_script_text(const char* text) {
 }
 
 void headless_press_now(std::uint16_t ax) { key_buffer_put(ax); }
+
+void headless_paste_text(const char* text) {
+    for (; *text; ++text) {
+        auto c = static_cast<std::uint8_t>(*text);
+        paste_put(c == '\n' ? KEY_ENTER : ascii_key(c));
+    }
+}
 
 void headless_press_after_polls(std::uint16_t ax, int polls) {
     delayed_key = ax;

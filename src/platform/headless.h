@@ -18,6 +18,8 @@ void headless_script_key(std::uint16_t ax);
 // Each byte as its US-keyboard key; '\n' is Enter.
 void headless_script_text(const char* text);
 void headless_press_now(std::uint16_t ax);
+// Each byte as its key into the paste queue, as a terminal's paste arrives.
+void headless_paste_text(const char* text);
 void headless_press_after_polls(std::uint16_t ax, int polls);
 
 int headless_starved();     // waits that found the script used up

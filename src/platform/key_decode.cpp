@@ -114,14 +114,17 @@ DecodedKey decode_csi(const unsigned char* b, int n, bool complete) {
         if (b[3] >= 'A' && b[3] <= 'E') return found(4, extended_key(K_F1 + (b[3] - 'A'), 1));
         return dropped(b[3] >= 0x40 && b[3] <= 0x7E ? 4 : 3);
     }
-    int params[4] = {0, 0, 0, 0};
+    int params[2] = {0, 0};
     int count = 0;
-    bool plain = true;  // only digits and semicolons so far
+    bool plain = true;  // only digits and semicolons so far, and in range
     int i = 2;
     while (i < n && b[i] >= 0x30 && b[i] <= 0x3F) {
         if (b[i] >= '0' && b[i] <= '9') {
             if (count == 0) count = 1;
-            if (count <= 4 && params[count - 1] < 1000) params[count - 1] = params[count - 1] * 10 + (b[i] - '0');
+            if (count > 2 || params[count - 1] >= 1000)
+                plain = false;  // no key has a third parameter or one of 5 digits
+            else
+                params[count - 1] = params[count - 1] * 10 + (b[i] - '0');
         } else if (b[i] == ';') {
             count = (count == 0 ? 1 : count) + 1;
         } else {
@@ -141,7 +144,14 @@ DecodedKey decode_csi(const unsigned char* b, int n, bool complete) {
     if (f < 0x40 || f > 0x7E) return dropped(i);  // malformed: f starts the next key
     int used = i + 1;
     if (!plain) return dropped(used);
+    if (count > 2) return dropped(used);
     int modifier = count >= 2 ? params[1] : 1;
+    if (modifier < 1 || modifier > 16) return dropped(used);
+    if (f == '~' && count == 1 && (params[0] == 200 || params[0] == 201)) {
+        DecodedKey mark = dropped(used);
+        mark.paste = params[0] == 200 ? PasteMark::BEGIN : PasteMark::END;
+        return mark;
+    }
     if (f == '~') {
         int k = tilde_number_key(params[0]);
         return k < 0 ? dropped(used) : found(used, extended_key(k, modifier));
@@ -161,13 +171,27 @@ DecodedKey decode_ss3(const unsigned char* b, int n, bool complete) {
         ++i;
     }
     if (i == n) {
+        if (n >= MAX_SEQUENCE) return dropped(n);
         return complete ? dropped(n) : WAIT;
     }
     std::uint8_t f = b[i];
     if (f < 0x40 || f > 0x7E) return dropped(i);
     int k = final_letter_key(f);
-    if (k < 0) return dropped(i + 1);
+    if (k < 0 || modifier > 16) return dropped(i + 1);
     return found(i + 1, extended_key(k, modifier ? modifier : 1));
+}
+
+// OSC: ESC ] text, ended by BEL or by ESC \ (the string terminator).
+DecodedKey decode_command_string(const unsigned char* b, int n, bool complete) {
+    for (int i = 2; i < n; ++i) {
+        if (b[i] == 0x07) return dropped(i + 1);
+        if (b[i] == ESC) {
+            if (i + 1 == n) break;  // the terminator may be on its way
+            return dropped(b[i + 1] == '\\' ? i + 2 : i);
+        }
+    }
+    if (complete || n >= MAX_COMMAND_STRING) return dropped(n);
+    return WAIT;
 }
 
 DecodedKey decode_utf8(const unsigned char* b, int n, bool complete) {
@@ -214,6 +238,7 @@ DecodedKey decode_key(const unsigned char* b, int n, bool complete) {
     std::uint8_t c = b[1];
     if (c == '[') return decode_csi(b, n, complete);
     if (c == 'O') return decode_ss3(b, n, complete);
+    if (c == ']') return decode_command_string(b, n, complete);
     if (c > 0x20 && c < 0x7F) return found(2, alt_key(c));
     if (c == 0x7F || c == 8) return found(2, key(0x0E, 0));  // Alt-Backspace
     if (c == 13) return found(2, key(0x1C, 0));              // Alt-Enter

@@ -1,14 +1,19 @@
-// PNG output of the CGA screen with libpng: 8-bit RGB rows decoded from the
-// video memory. Runs at exit or from tests, never inside the interpreter's
-// non-local exits; libpng's own errors come back through its setjmp here.
+// PNG output of the screen with libpng: 8-bit RGB rows decoded from the
+// video memory, or drawn from the text cells with the 8 x 8 font. Runs at
+// exit or from tests, never inside the interpreter's non-local exits;
+// libpng's own errors come back through its setjmp here.
 #include "platform/png_writer.h"
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include "platform/cga_pixels.h"
+#include "platform/font8x8.h"
 
 namespace platform {
 
@@ -16,15 +21,30 @@ namespace {
 
 png_byte rows[CGA_HEIGHT][CGA_MAX_WIDTH * 3];
 
-void fill_rows(const Adapter& a, int mode, int width) {
-    for (int row = 0; row < CGA_HEIGHT; ++row) {
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t c = cga_pixel_rgb(a, mode, x, row);
-            rows[row][3 * x] = static_cast<png_byte>(c >> 16);
-            rows[row][3 * x + 1] = static_cast<png_byte>(c >> 8);
-            rows[row][3 * x + 2] = static_cast<png_byte>(c);
+void put_rgb(int row, int x, std::uint32_t c) {
+    rows[row][3 * x] = static_cast<png_byte>(c >> 16);
+    rows[row][3 * x + 1] = static_cast<png_byte>(c >> 8);
+    rows[row][3 * x + 2] = static_cast<png_byte>(c);
+}
+
+void fill_picture(const Adapter& a, int width) {
+    for (int row = 0; row < CGA_HEIGHT; ++row)
+        for (int x = 0; x < width; ++x) put_rgb(row, x, cga_pixel_rgb(a, a.video_mode, x, row));
+}
+
+// The 80 x 25 text cells in their attributes' colours: the foreground in
+// the low four bits, the background in the next three.
+void fill_text(const Adapter& a) {
+    for (int r = 0; r < TEXT_ROWS; ++r)
+        for (int c = 0; c < TEXT_COLS; ++c) {
+            Cell cell = a.text[r][c];
+            const std::uint8_t* glyph = font8x8_glyph(cell.ch);
+            std::uint32_t fg = cga_rgb(cell.attr & 0x0F), bg = cga_rgb((cell.attr >> 4) & 0x07);
+            for (int y = 0; y < GLYPH_SIZE; ++y)
+                for (int x = 0; x < GLYPH_SIZE; ++x)
+                    put_rgb(r * GLYPH_SIZE + y, c * GLYPH_SIZE + x,
+                            (glyph[y] & (0x80 >> x)) ? fg : bg);
         }
-    }
 }
 
 // Kept apart from png_write_screen so that nothing of that frame is live
@@ -54,10 +74,12 @@ bool write_png(std::FILE* f, int width) {
 }  // namespace
 
 bool png_write_screen(const char* path) {
-    const Adapter& a = adapter();
-    int mode = cga_picture_mode(a);
-    int width = cga_width(mode);
-    fill_rows(a, mode, width);
+    const Adapter* picture = cga_picture();
+    int width = picture ? cga_width(picture->video_mode) : TEXT_COLS * GLYPH_SIZE;
+    if (picture)
+        fill_picture(*picture, width);
+    else
+        fill_text(adapter());
     std::FILE* f = std::fopen(path, "wb");
     if (f == nullptr) {
         std::fprintf(stderr, "morva: cannot write screenshot %s: %s\n", path, std::strerror(errno));
@@ -75,12 +97,40 @@ namespace {
 
 char screenshot_path[4096];
 
-void write_screenshot() { platform::png_write_screen(screenshot_path); }
+// An exit handler cannot change the status exit() was given; it can end
+// the program at once with another, once the output is flushed.
+void write_screenshot() {
+    if (platform::png_write_screen(screenshot_path)) return;
+    std::fflush(nullptr);
+    _exit(1);
+}
+
+// Whether a file can be written at `path`, without leaving one behind.
+bool writable(const char* path) {
+    struct stat st;
+    if (stat(path, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        return access(path, W_OK) == 0;
+    }
+    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(path);
+    return true;
+}
 
 }  // namespace
 
-void screenshot_at_exit(const char* path) {
+bool screenshot_at_exit(const char* path) {
+    if (!writable(path)) {
+        std::fprintf(stderr, "morva: cannot write screenshot %s: %s\n", path, std::strerror(errno));
+        return false;
+    }
     bool first = screenshot_path[0] == '\0';
     std::snprintf(screenshot_path, sizeof screenshot_path, "%s", path);
     if (first) std::atexit(write_screenshot);
+    return true;
 }

@@ -165,15 +165,67 @@ void read_input(int timeout_ms) {
     }
 }
 
-// Turns buffered bytes into keys while the key buffer has room.
+// ---- pasted text ---------------------------------------------------------
+// Between the marks ESC [ 200 ~ and ESC [ 201 ~ the bytes are pasted text:
+// each is taken as the key that types it and goes to the paste queue, never
+// to the key buffer. A line ends with CR, LF or CR LF (one Enter); tab and the
+// printable characters are kept; other control bytes are dropped, so that a
+// paste cannot break into the program.
+
+bool in_paste = false;
+bool paste_after_cr = false;  // the last pasted byte was CR: an LF next is its pair
+
+constexpr unsigned char PASTE_END[] = {0x1B, '[', '2', '0', '1', '~'};
+constexpr int PASTE_END_LEN = sizeof PASTE_END;
+
+// Takes pasted bytes from the front of the input; returns the count taken (0:
+// wait for more bytes to tell what comes).
+int take_pasted(bool complete) {
+    unsigned char b = input[0];
+    if (b == 0x1B) {
+        int n = input_len < PASTE_END_LEN ? input_len : PASTE_END_LEN;
+        if (std::memcmp(input, PASTE_END, static_cast<std::size_t>(n)) == 0) {
+            if (n < PASTE_END_LEN) return complete ? n : 0;
+            in_paste = false;
+            return PASTE_END_LEN;
+        }
+        return 1;  // an escape inside the text is dropped
+    }
+    bool after_cr = paste_after_cr;
+    paste_after_cr = b == 13;
+    if (b == 13 || (b == 10 && !after_cr)) {
+        paste_put(KEY_ENTER);
+        return 1;
+    }
+    if (b == 10) return 1;
+    if (b < 0x20 && b != 9) return 1;
+    DecodedKey d = decode_key(input, input_len, complete);
+    if (d.used == 0) return 0;
+    if (d.has_key) paste_put(d.ax);
+    return d.used;
+}
+
+// Turns buffered bytes into keys while the key buffer has room (pasted text
+// is always taken).
 void decode_input() {
-    while (input_len > 0 && !key_buffer_full()) {
+    while (input_len > 0) {
         bool complete = now_ms() - input_time >= ESCAPE_PAUSE_MS;
-        DecodedKey d = decode_key(input, input_len, complete);
-        if (d.used == 0) return;
-        if (d.has_key) key_buffer_put(d.ax);
-        std::memmove(input, input + d.used, input_len - d.used);
-        input_len -= d.used;
+        int used;
+        if (in_paste) {
+            used = take_pasted(complete);
+        } else {
+            if (key_buffer_full()) return;
+            DecodedKey d = decode_key(input, input_len, complete);
+            used = d.used;
+            if (d.has_key) key_buffer_put(d.ax);
+            if (d.paste == PasteMark::BEGIN) {
+                in_paste = true;
+                paste_after_cr = false;
+            }
+        }
+        if (used == 0) return;
+        std::memmove(input, input + used, static_cast<std::size_t>(input_len - used));
+        input_len -= used;
     }
 }
 
@@ -200,10 +252,10 @@ void fill(bool wait) {
         }
         return;
     }
-    while (key_buffer_empty()) {
+    while (key_buffer_empty() && paste_empty()) {
         view_flush();
         decode_input();
-        if (!key_buffer_empty()) break;
+        if (!key_buffer_empty() || !paste_empty()) break;
         if (input_closed && input_len == 0) {
             key_buffer_put(KEY_CTRL_Z);
             break;

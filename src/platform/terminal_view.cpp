@@ -1,5 +1,9 @@
 // The terminal views (see terminal_view.h).
 //
+// The terminal is asked for bracketed paste (pasted text comes between two
+// marks, see terminal.cpp) while the program has it, and asked to stop
+// whenever it is handed back.
+//
 // Cell looks: text attribute 07h is the terminal's normal text and 70h its
 // inverse; any other attribute gets the PC colours it names. Characters are
 // the code page 437 glyphs in UTF-8. In the graphics modes the full-screen
@@ -20,6 +24,8 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t DEFAULT_COLOR = 0xFF;
+constexpr const char* PASTE_ON = "\x1b[?2004h";
+constexpr const char* PASTE_OFF = "\x1b[?2004l";
 
 struct Look {
     char32_t glyph;
@@ -168,13 +174,45 @@ void render() {
 void view_start() {
     std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
     query_size();
+    put(PASTE_ON);
 }
+
+namespace {
+
+// The line view's idea of where the terminal's cursor is, as a cell of the
+// emulated screen: where the teletype left the adapter's cursor. A cursor
+// set elsewhere (a line editor moving within its line) is followed by
+// relative moves, so the terminal's history above is left alone.
+int line_row = 0, line_col = 0;
+
+void follow_cursor() {
+    const Adapter& a = adapter();
+    if (a.cursor_row == line_row && a.cursor_col == line_col) return;
+    char seq[32];
+    int rows = a.cursor_row - line_row;
+    if (rows != 0) {
+        std::snprintf(seq, sizeof seq, "\x1b[%d%c", rows < 0 ? -rows : rows, rows < 0 ? 'A' : 'B');
+        put(seq);
+    }
+    std::snprintf(seq, sizeof seq, "\x1b[%dG", a.cursor_col + 1);
+    put(seq);
+    line_row = a.cursor_row;
+    line_col = a.cursor_col;
+}
+
+void note_line_cursor() {
+    line_row = adapter().cursor_row;
+    line_col = adapter().cursor_col;
+}
+
+}  // namespace
 
 void view_teletype(std::uint8_t c, std::uint8_t attr, int col_before) {
     if (full_screen) {
         dirty = true;
         return;
     }
+    note_line_cursor();
     char seq[32];
     switch (c) {
         case 7:
@@ -204,7 +242,10 @@ void view_teletype(std::uint8_t c, std::uint8_t attr, int col_before) {
     }
 }
 
-void view_changed() { dirty = true; }
+void view_changed() {
+    dirty = true;
+    if (!full_screen && !left) follow_cursor();
+}
 
 void view_enter_full_screen() {
     if (full_screen) return;
@@ -229,6 +270,7 @@ void view_leave() {
     left = true;
     if (cga_view_showing()) cga_view_leave(1);
     put(full_screen ? "\x1b[0m\x1b[?25h\x1b[?1049l" : "\x1b[0m");
+    put(PASTE_OFF);
     style_known = false;
     std::fflush(stdout);
 }
@@ -236,6 +278,7 @@ void view_leave() {
 void view_reenter() {
     if (!left) return;
     left = false;
+    put(PASTE_ON);
     if (full_screen) {
         put("\x1b[?1049h\x1b[H\x1b[2J");
         query_size();
@@ -246,7 +289,9 @@ void view_reenter() {
 
 void view_after_stop() {
     style_known = false;
-    if (left || !full_screen) return;  // during DOS, view_reenter will do it
+    if (left) return;  // during DOS, view_reenter will do it
+    put(PASTE_ON);
+    if (!full_screen) return;
     put("\x1b[?1049h\x1b[H\x1b[2J");
     query_size();
     forget_shown();
@@ -257,7 +302,7 @@ void view_after_stop() {
 }
 
 const char* view_emergency_reset() {
-    return full_screen ? "\x1b[0m\x1b[?25h\x1b[?1049l" : "\x1b[0m\x1b[?25h";
+    return full_screen ? "\x1b[0m\x1b[?25h\x1b[?1049l\x1b[?2004l" : "\x1b[0m\x1b[?25h\x1b[?2004l";
 }
 
 }  // namespace platform

@@ -5,11 +5,13 @@
 // size, whatever limit the shell sets. No walk of data recurses (they loop,
 // keeping their place on the walk stack or, in the collector, in the nodes),
 // so the stack only holds the evaluation nesting the protect stack allows:
-// less than 2 MiB even in the sanitizer build. 16 MiB leaves a wide margin;
-// the 512 MiB stack once needed for deep data is not.
+// at the default size less than 2 MiB even in the sanitizer build. 16 MiB
+// leaves a wide margin; the 512 MiB stack once needed for deep data is not.
+// A larger protect stack (--stack) gets room for each entry besides.
 #include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include "builtins/args.h"
 #include "eval/context.h"
@@ -22,13 +24,22 @@
 #include "io/stream.h"
 #include "memory/symbols.h"
 #include "pc/console.h"
+#include "pc/line_editor.h"
 #include "platform/png_writer.h"
 #include "toplevel/builtins.h"
 #include "toplevel/globals.h"
 
 static const char* const BANNER =
     "MORVA version 1.6, an object Lisp for the PC, re-created for Linux in 2026";
+// The machine stack holds the evaluation nesting the protect stack allows:
+// the deepest recursion measured takes about 90 bytes for each protect
+// entry it fills (about 220 in the sanitizer build). The thread gets 16 MiB,
+// a wide margin for the default 1000 entries and for a break loop on top,
+// and STACK_BYTES_PER_ENTRY more for each entry, so that the depth any
+// --stack size allows cannot overflow it.
 static constexpr std::size_t INTERPRETER_STACK_BYTES = std::size_t{16} << 20;
+static constexpr std::size_t STACK_BYTES_PER_ENTRY = 1024;
+static constexpr long MAX_STACK_ENTRIES = 10'000'000;
 
 struct CommandLine {
     int argc;
@@ -108,6 +119,7 @@ static void* interpreter_thread(void* p) {
 
 struct Settings {
     bool quiet = false;
+    long stack_entries = PROTECT_SIZE;
 };
 
 struct Option {
@@ -123,17 +135,37 @@ static bool option_quiet(Settings& settings, const char*) {
     return true;
 }
 
-static bool option_screenshot(Settings&, const char* value) {
-    screenshot_at_exit(value);
+// --stack N: N entries of the protect stack (1 to MAX_STACK_ENTRIES).
+static bool option_stack(Settings& settings, const char* value) {
+    char* end = nullptr;
+    errno = 0;
+    long n = std::strtol(value, &end, 10);
+    if (errno != 0 || end == value || *end != '\0' || n < 1 || n > MAX_STACK_ENTRIES) {
+        std::fprintf(stderr, "morva: --stack needs a whole number from 1 to %ld, not %s\n",
+                     MAX_STACK_ENTRIES, value);
+        return false;
+    }
+    settings.stack_entries = n;
     return true;
 }
+
+static bool option_edit(Settings&, const char*) {
+    line_editor_enable(true);
+    return true;
+}
+
+static bool option_screenshot(Settings&, const char* value) { return screenshot_at_exit(value); }
 
 // --help and --version are answered at once; their rows have no handler.
 static const Option OPTIONS[] = {
     {"-h", "--help", nullptr, "print this help and exit", nullptr},
     {nullptr, "--version", nullptr, "print the version line and exit", nullptr},
     {"-q", "--quiet", nullptr, "leave out the banner and the \"; loading\" lines", option_quiet},
-    {nullptr, "--screenshot", "FILE.png", "write the graphics screen to FILE.png at the end",
+    {nullptr, "--edit", nullptr, "line editing with cursor keys and history (~/.morva_history)",
+     option_edit},
+    {nullptr, "--stack", "N", "a protect stack of N entries (1000), for deeper recursion",
+     option_stack},
+    {nullptr, "--screenshot", "FILE.png", "write the screen to FILE.png at the end",
      option_screenshot},
 };
 
@@ -207,10 +239,25 @@ int main(int argc, char** argv) {
     CommandLine cl{argc - first_file + 1, argv + first_file - 1, 0, settings.quiet};
     pthread_attr_t attr;
     pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, INTERPRETER_STACK_BYTES);
+    std::size_t stack_bytes =
+        INTERPRETER_STACK_BYTES + static_cast<std::size_t>(settings.stack_entries) * STACK_BYTES_PER_ENTRY;
+    // The trace stack keeps its ratio to the protect stack (500 to 1000).
+    if (!protect_set_size(settings.stack_entries) ||
+        !trace_set_size(settings.stack_entries / (PROTECT_SIZE / TRACE_SIZE))) {
+        std::fprintf(stderr, "morva: no memory for a stack of %ld entries\n", settings.stack_entries);
+        return 2;
+    }
+    pthread_attr_setstacksize(&attr, stack_bytes);
     pthread_t thread;
     if (pthread_create(&thread, &attr, interpreter_thread, &cl) != 0) {
-        // No room for the large stack: run on the main thread instead.
+        // No room for the large stack. The main thread's stack will do for
+        // the default protect stack, not for a larger one.
+        if (settings.stack_entries > PROTECT_SIZE) {
+            std::fprintf(stderr, "morva: no machine stack of %zu MiB for --stack %ld\n",
+                         stack_bytes >> 20, settings.stack_entries);
+            pthread_attr_destroy(&attr);
+            return 2;
+        }
         interpreter_thread(&cl);
     } else {
         pthread_join(thread, nullptr);

@@ -26,7 +26,7 @@ def main():
         rc, out, err = run(morva, [flag])
         check(flag + " prints the usage to stdout and exits 0",
               rc == 0 and out.startswith("usage: morva ") and err == "", repr((rc, out, err)))
-        for opt in ["--help", "--version", "--quiet", "--screenshot FILE.png", "--"]:
+        for opt in ["--help", "--version", "--quiet", "--edit", "--stack N", "--screenshot FILE.png", "--"]:
             check(flag + " lists " + opt, opt in out)
 
     rc, out, err = run(morva, ["--version"])
@@ -34,7 +34,8 @@ def main():
           rc == 0 and out.startswith(banner) and out.count("\n") == 1 and err == "",
           repr((rc, out, err)))
 
-    for args in [["-x"], ["--nonsense"], ["--screenshot"], ["-q", "--bogus", "f.lsp"]]:
+    for args in [["-x"], ["--nonsense"], ["--screenshot"], ["-q", "--bogus", "f.lsp"],
+                 ["--stack"], ["--stack", "0"], ["--stack", "12x"], ["--stack", "10000001"]]:
         rc, out, err = run(morva, args, "(print 'never)\n")
         check("%s: usage to stderr, exit 2, nothing run" % " ".join(args),
               rc == 2 and out == "" and "usage: morva " in err, repr((rc, out, err)))

@@ -8,7 +8,7 @@ if [ -n "$warnings" ]; then
     echo "FAIL: man reports:"; echo "$warnings"; exit 1
 fi
 text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-for option in --help --version --quiet --screenshot init.lsp "EXIT STATUS"; do
+for option in --help --version --quiet --edit --stack --screenshot init.lsp .morva_history "EXIT STATUS"; do
     case "$text" in
         *"$option"*) ;;
         *) echo "FAIL: the man page does not mention $option"; exit 1 ;;

@@ -232,6 +232,8 @@ def case_bad_input_and_resize(p, d):
     # Unknown, private and cut-short sequences between ordinary keys.
     p.text("(cons")
     p.text("\x1b[99~\x1b[?1;2c\x1b[<0;3;4M")
+    # A command string (a terminal's answer) and a modifier out of range.
+    p.text("\x1b]11;rgb:0000/0000/0000\x07\x1b]0;x\x1b\\\x1b[1;100000A")
     p.text(" 7")
     p.text("\x1b[")  # cut short by a pause (the console waits 50 ms)
     time.sleep(1.0)
@@ -242,6 +244,58 @@ def case_bad_input_and_resize(p, d):
     p.keys("Enter")
     s = p.wait(r"^\(7 \. 8\)$")
     expect(re.search(r"^> \(cons 7 8\)$", s, re.M), "the line is intact", p)
+
+
+def case_paste_is_typed_line_by_line(p, d):
+    p.wait(r"^> ?$")
+    # Pasted in one piece: each line is read at its own prompt, none of it
+    # taken by the break-key poll while the lines before it are evaluated.
+    tmux("set-buffer", "-b", "code", "(dotimes (i 20000) i)\n(defun p1 (x)\n  (* x 2))\n(p1 21)\n")
+    tmux("paste-buffer", "-p", "-r", "-b", "code", "-t", "t")
+    s = p.wait(r"^42$")
+    expect("> (dotimes (i 20000) i)\nNIL\n> (defun p1 (x)\n1>   (* x 2))\nP1\n> (p1 21)\n42\n" in s,
+           "every pasted line shown at its prompt", p)
+    # Keys typed while a pasted line computes are still thrown away.
+    tmux("set-buffer", "-b", "loop", "(prog () again (go again))\r")
+    tmux("paste-buffer", "-p", "-b", "loop", "-t", "t")
+    time.sleep(0.3)
+    p.text("zzz")
+    time.sleep(0.3)
+    p.keys("C-c")
+    s = p.wait(r"^> \(prog \(\) again \(go again\)\)\n\n\[ back to the top level \]\n> ?$")
+    expect("zzz" not in s, "typed-ahead keys dropped", p)
+
+
+def case_edit_keys_and_history(p, d):
+    p.wait(r"^> ?$")
+    p.text("((cons 1 3x)")
+    p.keys("Left", "BSpace", "BSpace")
+    p.text("2")
+    p.keys("Home", "DC", "End", "Enter")
+    s = p.wait(r"^\(1 \. 2\)$")
+    expect(re.search(r"^> \(cons 1 2\)$", s, re.M), "the edited line as the screen shows it", p)
+    # Ctrl-A, Ctrl-K, Ctrl-W, and the history.
+    p.text("(car '(a b)) junk")
+    p.keys("C-w", "BSpace", "Enter")
+    p.wait(r"^A$")
+    p.keys("Up", "Up")
+    p.wait(r"^> \(cons 1 2\)$")
+    p.keys("Enter")
+    p.wait(r"^\(1 \. 2\)\n> ?$")
+    p.keys("C-z")
+    # The next run finds the lines in the history file.
+    p.wait(r"^second run$")
+    p.keys("Up")
+    p.wait(r"^> \(cons 1 2\)$")
+    p.keys("C-a", "C-k")
+    p.text("(+ 40 2)")
+    p.keys("Enter")
+    p.wait(r"^42$")
+    p.keys("C-z")
+    p.wait(r"^done$")
+    lines = open(os.path.join(d, ".morva_history")).read().split("\n")
+    expect(lines == ["(cons 1 2)", "(car '(a b))", "(cons 1 2)", "(+ 40 2)", ""],
+           "the history file: %r" % lines, p)
 
 
 def case_redirected_output_keeps_the_terminal_cooked(p, d):
@@ -294,6 +348,9 @@ CASES = [
     ("killed in raw mode restores the terminal", case_killed_in_raw_mode_restores_the_terminal, "sh"),
     ("stopped and continued", case_stopped_and_continued, "bash --norc --noprofile"),
     ("bad input and resize", case_bad_input_and_resize, "./morva"),
+    ("paste is typed line by line", case_paste_is_typed_line_by_line, "./morva"),
+    ("--edit keys and history", case_edit_keys_and_history,
+     "sh -c 'HOME=$PWD ./morva --edit; echo second run; HOME=$PWD ./morva --edit; echo done; sleep 60'"),
     ("redirected output keeps the terminal cooked", case_redirected_output_keeps_the_terminal_cooked, "sh"),
     ("SIGINT in stream mode", case_sigint_in_stream_mode, None),
 ]

@@ -7,7 +7,10 @@ the terminal shows the picture full screen in 24-bit colour with the prompt
 on the last line; selects mode 6 (white on black); selects mode 3 and checks
 that the text screen is back; selects mode 4 again, draws, and ends the input
 with Ctrl-Z while the picture is showing, and checks that the terminal's own
-screen and settings come back and the PNG holds the picture.
+screen and settings come back and the PNG holds the picture with the
+console's text painted on it. Then a run that stays in text mode, whose
+screenshot is the text screen drawn with the font, and a screenshot path that
+cannot be written, refused at start-up with status 2.
 
 Exit status 0 when all is well, 1 on a failure, 77 (skipped) without tmux.
 """
@@ -114,8 +117,43 @@ def main():
             run(pane, shot)
         finally:
             pane.tmux("kill-server")
-    print("ok: graphics mode switch and restoration")
+        text_shot = os.path.join(d, "text.png")
+        pane = Pane(socket + "-text")
+        pane.tmux("new-session", "-d", "-x", "80", "-y", "25", "-s", "t", "-c", d, "sh", "-c",
+                  '"%s" --screenshot "%s"; echo "exit $?"; sleep 600' % (morva, text_shot))
+        try:
+            run_text(pane, text_shot)
+        finally:
+            pane.tmux("kill-server")
+        unwritable(morva, d)
+    print("ok: graphics mode switch and restoration, screenshots")
     return 0
+
+def run_text(pane, shot):
+    """Never in a graphics mode: the screenshot is the 80 x 25 text screen."""
+    pane.wait("the banner", lambda s: "MORVA version 1.6" in s and "\n>" in s)
+    pane.type("(PRINC (QUOTE HELLO))")
+    pane.tmux("send-keys", "-t", "t", "C-z")
+    pane.wait("the end of the program", lambda s: "exit 0" in s)
+    width, height, rows = png_pixels(shot)
+    if (width, height) != (640, 200):
+        fail("text screenshot is %d x %d" % (width, height))
+    grey = (170, 170, 170)
+    lit = [(x, y) for y, r in enumerate(rows) for x, p in enumerate(r) if p != (0, 0, 0)]
+    if [p for p in lit if rows[p[1]][p[0]] != grey]:
+        fail("text screenshot has colours other than light grey on black")
+    # Row 0 is the banner (about 74 characters), row 2 "HELLOHELLO".
+    banner = [x for x, y in lit if y < 8]
+    hello = [x for x, y in lit if 16 <= y < 24]
+    if not banner or max(banner) < 70 * 8 or not hello or max(hello) >= 10 * 8:
+        fail("the text rows are not where the screen has them")
+
+def unwritable(morva, d):
+    """A screenshot path that cannot be written is refused at start-up."""
+    r = subprocess.run([morva, "--screenshot", os.path.join(d, "no-such-dir", "x.png")],
+                       input=b"(PRINC 1)", capture_output=True)
+    if r.returncode != 2 or b"cannot write screenshot" not in r.stderr or b"MORVA" in r.stdout:
+        fail("unwritable screenshot path: status %d, %r" % (r.returncode, r.stderr))
 
 def run(pane, shot):
     pane.wait("the banner", lambda s: "MORVA version 1.6" in s and "\n>" in s)
@@ -166,9 +204,19 @@ def run(pane, shot):
         fail("screenshot is %d x %d" % (width, height))
     if rows[199][0] != (170, 0, 0) or rows[199][1] != (0, 0, 170) or rows[0][0] != (0, 0, 170):
         fail("screenshot pixels: %r %r %r" % (rows[199][0], rows[199][1], rows[0][0]))
-    others = sum(1 for r in rows for p in r if p != (0, 0, 170))
-    if others != 1:
-        fail("screenshot has %d pixels besides the background, expected 1" % others)
+    # The text the console wrote in mode 4 is painted too, in colour 3 of
+    # palette 0 (brown): "NIL" and the prompts with the lines typed, in the
+    # top rows of 8 x 8 cells; the rest is the background and the point.
+    brown = (170, 85, 0)
+    others = [(x, y) for y, r in enumerate(rows) for x, p in enumerate(r) if p != (0, 0, 170)]
+    if [p for p in others if rows[p[1]][p[0]] not in (brown, (170, 0, 0))]:
+        fail("screenshot has pixels in colours other than the text's and the point's")
+    text = [p for p in others if rows[p[1]][p[0]] == brown]
+    if not text or max(y for x, y in text) >= 6 * 8:
+        fail("the console text is not in the top rows of the screenshot: %d pixels" % len(text))
+    for row in range(3):  # NIL, > (COLORS 82 0 1), > (POINT 0 0)
+        if not [p for p in text if row * 8 <= p[1] < row * 8 + 8]:
+            fail("text row %d is missing from the screenshot" % row)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -21,7 +21,8 @@
 namespace {
 
 std::string write_program(const char* name, const std::string& text) {
-    std::string path = testing::TempDir() + name;
+    // The process id keeps runs of several builds at once apart.
+    std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
     std::FILE* f = std::fopen(path.c_str(), "w");
     std::fputs(text.c_str(), f);
     std::fclose(f);

@@ -1,6 +1,7 @@
 // Screenshots: the PNG written from video memory, decoded again with libpng.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +9,17 @@
 #include <vector>
 #include "graphics_support.h"
 #include "platform/cga_pixels.h"
+#include "platform/font8x8.h"
 #include "platform/png_writer.h"
 
 using namespace gfx_test;
 using platform::adapter;
 
 namespace {
+
+void screen_text(const char* s) {
+    for (; *s; ++s) platform::display_call(static_cast<std::uint16_t>(0x0E00 | *s), 7, 0, 0);
+}
 
 struct Image {
     int width = 0, height = 0;
@@ -99,20 +105,54 @@ TEST_F(Screenshot, ModeSixIsTheForegroundOnBlack) {
     EXPECT_EQ(img.at(639, 199), 0xAA0000u);
 }
 
-TEST_F(Screenshot, InTextModeTheLastGraphicsModeIsPictured) {
+TEST_F(Screenshot, BackInTextModeTheLastGraphicsPictureIsWritten) {
     select_mode(6);
-    // Keep the memory across the mode set (AL bit 7) to see what is pictured.
-    platform::display_call(0x0083, 0, 0, 0);
-    platform::cga_note_mode(3);
-    ASSERT_EQ(adapter().video_mode, 3);
+    plot_point(639, 0);
+    select_mode(3);  // clears video memory
+    screen_text("back in text");
     ASSERT_TRUE(platform::png_write_screen(path.c_str()));
     Image img;
     ASSERT_TRUE(read_png(path, &img));
-    EXPECT_EQ(img.width, 640);
+    ASSERT_EQ(img.width, 640);
+    EXPECT_EQ(others(img, 0x000000), (Others{{{639, 199}, 0xFFFFFF}}));
+}
+
+// Never in a graphics mode: the 80 x 25 text screen, each cell's glyph in
+// its attribute's colours.
+TEST_F(Screenshot, TextScreenDrawnWithTheFont) {
+    platform::display_call(0x0200, 0, 0, 0x0102);  // row 1, column 2
+    platform::display_call(0x0941, 0x1E, 1, 0);     // 'A', yellow on blue
+    ASSERT_TRUE(platform::png_write_screen(path.c_str()));
+    Image img;
+    ASSERT_TRUE(read_png(path, &img));
+    ASSERT_EQ(img.width, 640);
+    ASSERT_EQ(img.height, 200);
+    const std::uint8_t* a = font8x8_glyph('A');
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(img.at(16 + x, 8 + y), (a[y] & (0x80 >> x)) ? 0xFFFF55u : 0x0000AAu) << x << "," << y;
+    // Everything else is blank cells in light grey on black: black.
+    EXPECT_EQ(others(img, 0).size(), 64u);
 }
 
 TEST_F(Screenshot, AnUnwritablePathIsReported) {
     EXPECT_FALSE(platform::png_write_screen("/nonexistent-dir/x.png"));
+    EXPECT_FALSE(screenshot_at_exit("/nonexistent-dir/x.png"));
+    EXPECT_FALSE(screenshot_at_exit("/"));
+}
+
+TEST_F(Screenshot, AFailedWriteAtExitEndsWithStatusOne) {
+    std::string dir = temp_path("gone");
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    std::string inside = dir + "/shot.png";
+    EXPECT_EXIT(
+        {
+            if (!screenshot_at_exit(inside.c_str())) std::exit(3);
+            rmdir(dir.c_str());  // the path is gone by the time the program ends
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "cannot write screenshot");
+    rmdir(dir.c_str());
 }
 
 TEST_F(Screenshot, WrittenAtExit) {

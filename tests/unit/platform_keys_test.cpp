@@ -101,6 +101,50 @@ TEST(KeyDecode, BadSequencesAreDroppedWithoutEatingTheNextKey) {
     EXPECT_FALSE(d.has_key);
 }
 
+// What a terminal sends that is not a key: command strings (a terminal's
+// answers to queries) and sequences whose parameters no key has.
+TEST(KeyDecode, CommandStringsAndOutOfRangeParametersAreNoKeys) {
+    const Case cases[] = {
+        {"\x1b]11;rgb:0000/0000/0000\x07", 24, false, 0},  // ended by BEL
+        {"\x1b]0;title\x1b\\x", 11, false, 0},           // ended by ESC \ ; x is next
+        {"\x1b]2;a\x1b[A", 5, false, 0},  // broken by a sequence, which stays
+        {"\x1b[1;100000A", 11, false, 0},  // not Alt-Up
+        {"\x1b[1;17A", 7, false, 0},       // modifiers run from 1 to 16
+        {"\x1b[1;0A", 6, false, 0},
+        {"\x1b[1;16A", 7, true, 0x9800},   // Meta-Ctrl-Alt-Shift: Alt-Up
+        {"\x1b[15;5;1~", 9, false, 0},     // a third parameter
+        {"\x1b[100000~", 9, false, 0},
+        {"\x1bO20A", 5, false, 0},
+        {"\x1b]", 0, false, 0},            // may go on: wait
+        {"\x1b]0;ti", 0, false, 0},
+        {"\x1b]0;t\x1b", 0, false, 0},     // the terminator may be coming
+    };
+    for (const Case& c : cases) check(c, false);
+    const Case after[] = {{"\x1b]0;ti", 6, false, 0}, {"\x1b]", 2, false, 0}};
+    for (const Case& c : after) check(c, true);
+    // An endless command string is dropped as far as it has come.
+    unsigned char runaway[platform::MAX_COMMAND_STRING];
+    std::memset(runaway, 'x', sizeof runaway);
+    runaway[0] = 27;
+    runaway[1] = ']';
+    auto d = decode_key(runaway, platform::MAX_COMMAND_STRING, false);
+    EXPECT_EQ(d.used, platform::MAX_COMMAND_STRING);
+    EXPECT_FALSE(d.has_key);
+}
+
+TEST(KeyDecode, BracketedPasteMarks) {
+    auto mark = [](const char* s) {
+        return decode_key(reinterpret_cast<const unsigned char*>(s), static_cast<int>(std::strlen(s)), false);
+    };
+    auto begin = mark("\x1b[200~(a");
+    EXPECT_EQ(begin.used, 6);
+    EXPECT_FALSE(begin.has_key);
+    EXPECT_EQ(begin.paste, platform::PasteMark::BEGIN);
+    EXPECT_EQ(mark("\x1b[201~").paste, platform::PasteMark::END);
+    EXPECT_EQ(mark("\x1b[200;2~").paste, platform::PasteMark::NONE);
+    EXPECT_EQ(mark("\x1b[A").paste, platform::PasteMark::NONE);
+}
+
 TEST(KeyDecode, Utf8CharactersBecomeCodePage437) {
     const Case cases[] = {
         {"\xc3\xa9", 2, true, 0x0082},      // é

@@ -32,7 +32,7 @@ FIRST
 "third"
 T
 > 
-=== a missing file is announced and gives NIL; a period in a directory part counts
+=== a missing file is announced and gives NIL; a period in a directory part does not count
 (load 'missing) (load "dir.x/prog") (load "missing" nil) (load "." nil)
 (load 5)
 (load)
@@ -40,7 +40,7 @@ T
 --- output
 > ; loading "MISSING.lsp"
 NIL
-; loading "dir.x/prog"
+; loading "dir.x/prog.lsp"
 NIL
 NIL
 NIL
