@@ -269,6 +269,12 @@
 
   function fetchInto(url) {
     const name = url.replace(/[?#].*$/, '').replace(/^.*\//, '');
+    // Only the page's own host: an address must not be able to make the page
+    // run a program from anywhere else.
+    if (new URL(url, location.href).origin !== location.origin) {
+      setStatus(`not fetched: ${url} is not on this page's host`);
+      return;
+    }
     Module.addRunDependency(`fetch ${url}`);
     fetch(url).then((r) => {
       if (!r.ok) throw new Error(`${r.status} ${r.statusText}`);

@@ -46,9 +46,10 @@ after(async () => {
 
 // ---- helpers ---------------------------------------------------------------
 
-async function openPage(query = '') {
+async function openPage(query = '', prepare = async () => {}) {
   const context = await browser.newContext({ acceptDownloads: true });
   const page = await context.newPage();
+  await prepare(page);
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
   await page.goto(base + query);
@@ -307,6 +308,17 @@ test('DOS says it is not available in the browser; files named in the address lo
   const lines = filled(await screen(loaded));
   assert.deepEqual(lines.slice(1), ['; loading "init.lsp"', '>']);
   await closePage(loaded);
+});
+
+test('?fetch= copies files from the page\'s own host only', async () => {
+  // Another host that would hand its program to any page.
+  const other = 'http://other.invalid/evil.lsp';
+  const page = await openPage(`?fetch=coi-worker.js&fetch=${other}`, (p) => p.route(other, (route) =>
+    route.fulfill({ body: '(print 666)', contentType: 'text/plain',
+                    headers: { 'Access-Control-Allow-Origin': '*', 'Cross-Origin-Resource-Policy': 'cross-origin' } })));
+  await typeLine(page, '(list (null (openi "coi-worker.js")) (null (openi "evil.lsp")))');
+  await endsWith(page, ['(NIL T)', '>']);
+  await closePage(page);
 });
 
 test('--screenshot writes the graphics screen into the files as a PNG at the end', async () => {
