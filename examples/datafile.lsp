@@ -6,6 +6,8 @@
 ; sending the standard output into a file for a while.
 ;
 ; Run:  morva -q datafile.lsp
+; The program runs, then leaves you at the prompt with its functions
+; defined, to try them (Ctrl-Z or (EXIT) ends MORVA).
 ; It reads rainfall.dat and writes wet-months.dat and report.txt in the
 ; current directory.
 
@@ -52,4 +54,3 @@
     ((null line))
   (princ n) (princ "| ") (princ line) (terpri))
 (close f)
-(exit)

@@ -6,6 +6,8 @@
 ; evaluated for a value of the variable.
 ;
 ; Run:  morva -q deriv.lsp
+; The program runs, then leaves you at the prompt with its functions
+; defined, to try them (Ctrl-Z or (EXIT) ends MORVA).
 
 ; The derivative of e with respect to the symbol v.
 (defun deriv (e v)
@@ -63,4 +65,3 @@
 (show '(* (+ x 1) (- x 1)))
 (show '(/ 1 x))
 (show '(* 5 (expt x 4)))
-(exit)

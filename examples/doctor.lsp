@@ -7,7 +7,7 @@
 ;
 ; Run:  morva -q doctor.lsp
 ; then type sentences (without punctuation) at the > prompt; BYE ends the
-; conversation.
+; conversation and leaves you at MORVA's own prompt ((EXIT) ends MORVA).
 ; It also runs from a pipe:  printf 'i am tired\nbye\n' | morva -q doctor.lsp
 
 ; A pattern variable is a symbol whose name starts with ? or *.
@@ -104,4 +104,3 @@
     (if words (say (respond words)))))
 
 (doctor)
-(exit)

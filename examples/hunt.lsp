@@ -7,6 +7,7 @@
 ; Run at a terminal:  morva -q hunt.lsp
 ; Move the @ with the cursor keys (or w, a, s, d); pick up every $.
 ; q ends the game.
+; Afterwards MORVA's prompt comes back ((EXIT) ends MORVA).
 
 (setq level '("####################"
               "#@   $    #       $#"
@@ -81,4 +82,3 @@
   (terpri))
 
 (hunt)
-(exit)

@@ -5,6 +5,8 @@
 ; a sort written from scratch.
 ;
 ; Run:  morva -q lists.lsp
+; The program runs, then leaves you at the prompt with its functions
+; defined, to try them (Ctrl-Z or (EXIT) ends MORVA).
 
 ; The length of a list, counted by recursion on its cdr.
 (defun my-length (l)
@@ -60,4 +62,3 @@
 (show "sorted" (sort-numbers '(31 4 15 9 26 5 3)))
 (show "word counts" (count-words '(the cat saw the dog and the bird)))
 (show "subst b by x" (subst 'x 'b '(a b (c b))))
-(exit)

@@ -6,6 +6,7 @@
 ;
 ; Run at a terminal:  morva -q menu.lsp
 ; Up/Down (or w/s) move the bar, Enter chooses, Esc or q ends.
+; Afterwards MORVA's prompt comes back ((EXIT) ends MORVA).
 
 (setq entries '("Say hello" "Count to five" "Show the time of day" "Quit"))
 (setq top 8 left 28 width 24)
@@ -66,4 +67,3 @@
           ((or (= key 13) (= key 10)) (act chosen)))))
 
 (menu)
-(exit)

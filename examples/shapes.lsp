@@ -6,6 +6,8 @@
 ; a class variable shared by all instances, and :SHOW.
 ;
 ; Run:  morva -q shapes.lsp
+; The program runs, then leaves you at the prompt with its functions
+; defined, to try them (Ctrl-Z or (EXIT) ends MORVA).
 
 ; SHAPE: every shape has a name; the class counts the shapes made.
 (setq shape (class :new '(name) '(count)))
@@ -69,4 +71,3 @@
 (read-line out)
 (do ((line (read-line out) (read-line out))) ((null line))
   (princ line) (terpri))
-(exit)

@@ -57,14 +57,14 @@ def keys_through_pipe(morva, work):
     rc, out, err = run(morva, work, ["-q", "menu.lsp"], b"s\rs\rww\rsss\r")
     check("menu.lsp: the chosen entries act, Quit ends",
           rc == 0 and "1 2 3 4 5" in out and "It is MORVA time." in out and "Hello!" in out
-          and out.endswith("Goodbye.\n"), repr(out[-200:]))
+          and out.endswith("Goodbye.\n> "), repr(out[-200:]))
     route = b"ddddddssaaaaassswwwddddddddssddddwddwwwdd"
     rc, out, err = run(morva, work, ["-q", "hunt.lsp"], route)
     check("hunt.lsp: a route that finds every treasure wins in 41 moves",
-          rc == 0 and out.endswith("You found them all in 41 moves!\n"), repr(out[-200:]))
+          rc == 0 and out.endswith("You found them all in 41 moves!\n> "), repr(out[-200:]))
     rc, out, err = run(morva, work, ["-q", "hunt.lsp"], b"dwwwq")
     check("hunt.lsp: walls stop the player, q ends the game",
-          rc == 0 and "Treasures left: 5   Moves: 1" in out and out.endswith("Come back soon.\n"),
+          rc == 0 and "Treasures left: 5   Moves: 1" in out and out.endswith("Come back soon.\n> "),
           repr(out[-200:]))
 
 def keys_on_terminal(morva, work):
@@ -104,7 +104,12 @@ def keys_on_terminal(morva, work):
         check("menu.lsp on a terminal: Down moves the inverse bar, Enter acts",
               "1 2 3 4 5" in screen and lines and "\x1b[7m" in lines[0], screen)
         tmux("send-keys", "-t", "t", "Escape")
-        check("menu.lsp on a terminal: Esc ends the program", ended(),
+        wait("Goodbye.")
+        plain = tmux("capture-pane", "-t", "t", "-p")
+        check("menu.lsp on a terminal: Esc leaves the menu for MORVA's prompt",
+              "Goodbye.\n>" in plain, plain)
+        tmux("send-keys", "-t", "t", "C-z")
+        check("menu.lsp on a terminal: Ctrl-Z at the prompt ends MORVA", ended(),
               tmux("capture-pane", "-t", "t", "-p"))
     finally:
         tmux("kill-server")
