@@ -27,16 +27,26 @@ using ProtectMark = Node***;
 
 // Registers the variables in the order given, setting each to NIL. The room
 // for all of them is checked once: when it is short, none is registered and
-// the overflow is signalled (the error target resets the stack anyway).
+// the overflow is signalled (the error target resets the stack anyway). The
+// reference build checks before each one.
 template <class... T>
 inline ProtectMark protect_push(T... addrs) {
-    constexpr long count = static_cast<long>(sizeof...(T));
     ProtectMark mark = protect_top;
+#ifdef MORVA_REFERENCE
+    auto push_one = [](Node** addr) {
+        if (protect_top == protect_base) protect_overflow();
+        *--protect_top = addr;
+        *addr = nullptr;
+    };
+    (push_one(addrs), ...);
+#else
+    constexpr long count = static_cast<long>(sizeof...(T));
     if (protect_top - protect_base < count) [[unlikely]]
         protect_overflow();
     Node*** p = protect_top;
     ((*--p = addrs, *addrs = nullptr), ...);
     protect_top = p;
+#endif
     return mark;
 }
 
