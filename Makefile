@@ -8,14 +8,15 @@
 # FUZZ_SECONDS in FUZZ_JOBS processes.
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
 DIFF_COUNT ?= 300
 DIFF_LONG_COUNT ?= 5000
 DIFF_FIRST ?= 1
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: all deps run test test-release test-stress test-sanitize test-reference test-diff diff-long \
-        diff-builds fuzz bench clean web web-serve web-test web-bench
+.PHONY: all deps run install package test test-release test-stress test-sanitize test-reference \
+        test-diff diff-long diff-builds fuzz bench clean web web-serve web-test web-bench
 
 all: build/morva
 
@@ -28,6 +29,15 @@ build/morva: deps
 
 run: build/morva
 	./build/morva $(ARGS)
+
+# make install PREFIX=... (DESTDIR=... for a staging root): the program, the
+# man page, the manual and the examples. make package: a Debian package in
+# build/.
+install: build/morva
+	cmake --install build --prefix $(PREFIX)
+
+package: build/morva
+	cd build && cpack -G DEB
 
 test: test-release test-stress test-sanitize test-reference
 	$(MAKE) test-diff

@@ -6,7 +6,7 @@
 set -e
 need=""
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
-packages="g++ cmake make python3 libgtest-dev libpng-dev tmux"
+packages="g++ cmake make python3 libgtest-dev libpng-dev tmux man-db"
 if [ "$1" = fuzz ]; then packages="$packages clang libclang-rt-14-dev"; fi
 for pkg in $packages; do
     have "$pkg" || need="$need $pkg"
