@@ -162,6 +162,8 @@ std::string repeat(const char* s, int n) {
 // Cars and array elements nested far deeper than the machine stack could
 // follow by recursion print whole, on the test's ordinary stack.
 TEST_F(PrinterTest, DeepNestingPrintsWhole) {
+    std::int16_t saved_alloc = mem.alloc_count;
+    mem.alloc_count = 30000;  // grow in large steps: this test is about printing
     const int depth = 1000000;
     for (bool arrays : {false, true}) {
         x = nest(depth, arrays);
@@ -169,15 +171,19 @@ TEST_F(PrinterTest, DeepNestingPrintsWhole) {
         EXPECT_EQ(text, repeat(arrays ? "#(" : "(", depth) + "NIL" + repeat(")", depth));
     }
     x = nullptr;
+    mem.alloc_count = saved_alloc;
 }
 
 // The walk along the cdrs is a loop: a long list needs no stack.
 TEST_F(PrinterTest, LongListsPrintWithoutRecursion) {
+    std::int16_t saved_alloc = mem.alloc_count;
+    mem.alloc_count = 30000;
     const int n = 1000000;
     for (int i = 0; i < n; ++i) x = make_cons(nullptr, x);
     output_count = 0;
     print_expr(nullptr, x, true);
     EXPECT_EQ(output_count, 1 + 3 * std::int64_t{n} + (n - 1) + 1);
+    mem.alloc_count = saved_alloc;
 }
 #endif
 

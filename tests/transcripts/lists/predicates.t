@@ -112,6 +112,7 @@ NIL
 1:> [ abort to previous level ]
 > 
 === EQUAL on a list of 100,000 elements and a tree nested 100,000 deep
+%args --grow
 %nostress
 (setq l nil) (setq m nil)
 (dotimes (i 1000) (dotimes (j 100) (setq l (cons j l)) (setq m (cons j m))))

@@ -106,6 +106,7 @@ B
 1:> [ abort to previous level ]
 > 
 === a list of 100,000 elements and a tree nested 100,000 deep in its cars
+%args --grow
 %nostress
 (setq l nil)
 (dotimes (i 1000) (dotimes (j 100) (setq l (cons j l))))
