@@ -20,7 +20,8 @@
 // the interpreter never needs (it installs no signal handlers that jump).
 // The jump's code travels in the context. The reference build and the
 // sanitizer build (whose run time must see every longjmp) use the C
-// library's setjmp and longjmp.
+// library's setjmp and longjmp, and so does WebAssembly, which has no
+// builtin jump.
 #pragma once
 #include <csetjmp>
 #include <cstdint>
@@ -36,7 +37,7 @@ inline constexpr std::uint16_t CTX_CLEANUP = 0x10;
 inline constexpr std::uint16_t CTX_CONTINUE = 0x20;
 inline constexpr std::uint16_t CTX_TOPLEVEL = 0x40;
 
-#if !defined(MORVA_REFERENCE) && !defined(__SANITIZE_ADDRESS__)
+#if !defined(MORVA_REFERENCE) && !defined(__SANITIZE_ADDRESS__) && !defined(__EMSCRIPTEN__)
 #define MORVA_BUILTIN_JUMP 1
 #endif
 
