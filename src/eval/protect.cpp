@@ -3,7 +3,7 @@
 // run.
 #include "eval/protect.h"
 #include <cstdlib>
-#include "eval/errors.h"
+#include "memory/memory_hooks.h"
 
 namespace {
 Node** default_storage[PROTECT_SIZE];
@@ -26,4 +26,4 @@ bool protect_set_size(long entries) {
 
 long protect_bytes() { return static_cast<long>((protect_end - protect_base) * sizeof(Node**)); }
 
-void protect_overflow() { error_signal("evaluation stack overflow"); }
+void protect_overflow() { memory_signal("evaluation stack overflow"); }

@@ -20,11 +20,36 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
-#include "eval/errors.h"
 #include "eval/protect.h"
-#include "io/stream.h"
-#include "pc/console.h"
+#include "memory/memory_hooks.h"
+
+// ---- hooks --------------------------------------------------------------------
+
+namespace {
+void unset_error(const char* message) {
+    std::fprintf(stderr, "morva: %s\n", message);
+    std::exit(1);
+}
+void unset_continuable(const char*, const char* message, Node*) { unset_error(message); }
+void unset_prepare_fatal() {}
+void unset_put_text(const char* text) { std::fputs(text, stdout); }
+}  // namespace
+
+MemoryHooks memory_hooks = {unset_error, unset_error, unset_continuable, unset_prepare_fatal, unset_put_text};
+
+void memory_signal(const char* message) {
+    memory_hooks.signal(message);
+    std::abort();  // the hook does not return
+}
+
+void memory_fail(const char* message) {
+    memory_hooks.fail(message);
+    std::abort();  // the hook does not return
+}
+
+// ---- segments -------------------------------------------------------------------
 
 MemoryStats mem;
 Node* obarray_symbol = nullptr;
@@ -98,7 +123,7 @@ Node* new_node_slow(NodeType t) {
 #else
     if (free_list == nullptr) collect();
 #endif
-    if (free_list == nullptr) error_signal("insufficient node space");
+    if (free_list == nullptr) memory_signal("insufficient node space");
     Node* n = free_list;
     free_list = n->right.node;
     --mem.free_count;
@@ -112,7 +137,7 @@ Node* new_node_slow(NodeType t) {
 static constexpr std::size_t STRING_BLOCK_MAX = UINT32_MAX;
 
 char* string_space(std::size_t n) {
-    if (n >= STRING_BLOCK_MAX) error_fail("insufficient string space");
+    if (n >= STRING_BLOCK_MAX) memory_fail("insufficient string space");
     std::size_t bytes = n + 1;
 #ifdef MORVA_GC_STRESS
     collect();
@@ -123,7 +148,7 @@ char* string_space(std::size_t n) {
     if (p == nullptr) {
         collect();
         p = system_allocate(bytes, false);
-        if (p == nullptr) error_fail("insufficient string space");
+        if (p == nullptr) memory_fail("insufficient string space");
     }
     storage_taken(bytes);
     return static_cast<char*>(p);
@@ -145,7 +170,7 @@ Node** vector_space(int n) {
     if (p == nullptr) {
         collect();
         p = system_allocate(bytes, true);
-        if (p == nullptr) error_fail("insufficient vector space");
+        if (p == nullptr) memory_fail("insufficient vector space");
     }
     storage_taken(bytes);
     return static_cast<Node**>(p);
@@ -199,7 +224,7 @@ void collect() {
 // ---- mark ----------------------------------------------------------------------
 
 [[noreturn]] static void bad_type(int tag, const char* scan) {
-    console_prepare_fatal();
+    memory_hooks.prepare_fatal();
     std::printf("bad node type (%d) found during %s scan\n", tag, scan);
     std::fflush(stdout);
     std::exit(1);
@@ -423,17 +448,17 @@ void mark_and_sweep() {
 void print_memory_stats() {
     char buf[64];
     std::snprintf(buf, sizeof buf, "Nodes:       %" PRId64 "\n", mem.node_count);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Free nodes:  %" PRId64 "\n", mem.free_count);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Segments:    %" PRId64 "\n", mem.segment_count);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Allocate:    %d\n", static_cast<int>(mem.alloc_count));
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Total:       %" PRId64 "\n", mem.total_bytes);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Collections: %" PRId64 "\n", mem.gc_count);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
 }
 
 static bool points_to_free(Node* p) { return p != nullptr && p->type == NodeType::FREE; }

@@ -7,9 +7,9 @@
 // binding that is not a cons ends that walk, so a hand-built environment can
 // never make a lookup crash.
 #include "memory/symbols.h"
-#include "eval/errors.h"
 #include "eval/protect.h"
 #include "memory/collector.h"
+#include "memory/memory_hooks.h"
 #include "toplevel/globals.h"
 
 Node* unbound_symbol = nullptr;
@@ -106,7 +106,7 @@ void symbol_assign(Node* sym, Node* value) {
 Node* symbol_eval_value(Node* sym) {
     Node* value;
     while ((value = symbol_lookup(sym)) == unbound_symbol)
-        error_continuable("try evaluating symbol again", "unbound variable", sym);
+        memory_hooks.continuable("try evaluating symbol again", "unbound variable", sym);
     return value;
 }
 

@@ -1,8 +1,8 @@
-// register_pc_builtins: the 17 PC built-ins, all SUBRs, in their fixed order.
+// The PC library: its 17 built-ins, all SUBRs, in their fixed order.
 #include "pc/console.h"
 #include "pc/graphics.h"
 #include "pc/screen_builtins.h"
-#include "toplevel/builtins.h"
+#include "pc/pc_builtins.h"
 
 namespace {
 
@@ -29,6 +29,4 @@ static_assert(sizeof pc_builtins / sizeof pc_builtins[0] == 17);
 
 }  // namespace
 
-void register_pc_builtins() {
-    for (const BuiltinEntry& row : pc_builtins) define_builtin(row.name, row.kind, row.entry);
-}
+constinit const BuiltinLibrary pc_library{pc_builtins};

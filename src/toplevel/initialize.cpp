@@ -1,12 +1,16 @@
 // initialize: builds memory, the symbol table, the evaluator's stacks, the
 // object system, the built-ins, the read table, the streams and the special
 // variables, in that order.
+#include "eval/errors.h"
 #include "eval/eval.h"
 #include "io/reader.h"
+#include "io/stream.h"
 #include "memory/collector.h"
+#include "memory/memory_hooks.h"
 #include "memory/symbols.h"
 #include "objects/objects.h"
 #include "pc/console.h"
+#include "pc/pc_builtins.h"
 #include "toplevel/builtins.h"
 #include "toplevel/globals.h"
 
@@ -17,13 +21,14 @@ void define_builtin(const char* name, std::int16_t kind, SubrFn entry) {
 }
 
 void initialize() {
+    memory_hooks = {error_signal, error_fail, error_continuable, console_prepare_fatal, std_puts};
     memory_init();
     symbols_init();
     eval_init();
     objects_init();
     for (const BuiltinEntry* row = builtin_table; row->name != nullptr; ++row)
         define_builtin(row->name, row->kind, row->entry);
-    register_pc_builtins();
+    for (const BuiltinEntry& row : pc_library) define_builtin(row.name, row.kind, row.entry);
     globals_init_first();
     read_table_init();
     globals_init_second();
