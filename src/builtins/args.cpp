@@ -29,8 +29,8 @@ Node* fetch_evaluated_arg_of_type(NodeType t, Node*& cursor) {
 Node* fetch_stream_arg(Node*& cursor) {
     Node* arg = fetch_arg(cursor);
     if (arg == nullptr || arg->type == NodeType::CONS) return arg;
-    if (arg->type == NodeType::FILE) {
-        if (file_handle(arg) == nullptr) error_fail("file not open");
+    if (arg->type == NodeType::FILE_STREAM) {
+        if (file_pointer(arg) == nullptr) error_fail("file not open");
         return arg;
     }
     error_raise("bad argument type", arg);

@@ -15,7 +15,7 @@ static Node* open_file(Node* args, const char* mode) {
     Node* file = make_file(nullptr);
     std::FILE* f = open_text_file(text, mode);
     if (f == nullptr) return nullptr;
-    set_file_handle(file, f);
+    set_file_pointer(file, f);
     return file;
 }
 
@@ -29,7 +29,7 @@ Node* bi_close(Node* args) {
     Node* file = fetch_arg(args);
     check_no_more_args(args);
     if (!filep(file)) error_raise("bad argument type", file);
-    if (file_handle(file) == nullptr) error_fail("file not open");
+    if (file_pointer(file) == nullptr) error_fail("file not open");
     close_file_node(file);
     return nullptr;
 }

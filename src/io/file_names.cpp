@@ -27,7 +27,7 @@ std::FILE* open_text_file(const char* name, const char* mode) {
 }
 
 void close_file_node(Node* file) {
-    std::FILE* f = file_handle(file);
-    set_file_handle(file, nullptr);
+    std::FILE* f = file_pointer(file);
+    set_file_pointer(file, nullptr);
     if (f != nullptr && f != stdin && f != stdout && f != stderr) std::fclose(f);
 }

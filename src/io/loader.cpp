@@ -63,7 +63,7 @@ bool load_file(const char* name, bool verbose, bool print) {
         protect_restore(m);
         return false;
     }
-    set_file_handle(file, f);
+    set_file_pointer(file, f);
     skip_script_line(f);
     Context ctx;
     context_begin(&ctx, CTX_ERROR, s_true);

@@ -85,7 +85,7 @@ void print_atom(Node* stream, Node* v, bool escape) {
     case NodeType::SUBR: print_identity(stream, "Subr", v); return;
     case NodeType::FSUBR: print_identity(stream, "FSubr", v); return;
     case NodeType::OBJECT: print_identity(stream, "Object", v); return;
-    case NodeType::FILE: print_identity(stream, "File", v); return;
+    case NodeType::FILE_STREAM: print_identity(stream, "File", v); return;
     case NodeType::FREE: print_identity(stream, "Free", v); return;
     }
     print_identity(stream, "Foo", v);

@@ -47,7 +47,7 @@ int stream_getc(Node* s) {
         set_file_saved_char(s, NO_SAVED_CHAR);
         return saved;
     }
-    std::FILE* f = file_handle(s);
+    std::FILE* f = file_pointer(s);
     if (f == nullptr) return -1;
     bool console = f == stdin;
     if (console && at_line_start) {
@@ -87,7 +87,7 @@ void stream_putc(Node* s, int c) {
         protect_restore(m);
         return;
     }
-    std::FILE* f = file_handle(s);
+    std::FILE* f = file_pointer(s);
     if (f != nullptr) console_putc(c, f);
 }
 
@@ -99,12 +99,12 @@ void stream_newline(Node* s) { stream_putc(s, '\n'); }
 
 // Console streams that stand in for an unusable global stream. They live
 // outside the heap and are never stored in Lisp data.
-static Node console_in_node{NodeType::FILE, 0, 0, {.file = stdin}, {.saved = NO_SAVED_CHAR}};
-static Node console_out_node{NodeType::FILE, 0, 0, {.file = stdout}, {.saved = NO_SAVED_CHAR}};
+static Node console_in_node{NodeType::FILE_STREAM, 0, 0, {.file = stdin}, {.saved = NO_SAVED_CHAR}};
+static Node console_out_node{NodeType::FILE_STREAM, 0, 0, {.file = stdout}, {.saved = NO_SAVED_CHAR}};
 
 static bool usable_stream(Node* s) {
     return s == nullptr || s->type == NodeType::CONS ||
-           (s->type == NodeType::FILE && file_handle(s) != nullptr);
+           (s->type == NodeType::FILE_STREAM && file_pointer(s) != nullptr);
 }
 
 Node* std_input() {

@@ -274,7 +274,7 @@ static Node* enter_first(Node* self, Node* back) {
     case NodeType::FSUBR:
     case NodeType::FIXNUM:
     case NodeType::STRING:
-    case NodeType::FILE:
+    case NodeType::FILE_STREAM:
     case NodeType::FLONUM:
         return nullptr;
     default:
@@ -365,7 +365,7 @@ static void release_owned(Node* n) {
     case NodeType::STRING:
         if (!string_is_static(n) && n->right.text != nullptr) release_string_space(n->right.text, n->aux);
         break;
-    case NodeType::FILE: {
+    case NodeType::FILE_STREAM: {
         std::FILE* f = n->left.file;
         // The run time's own standard streams stay open for the console.
         if (f != nullptr && f != stdin && f != stdout && f != stderr) std::fclose(f);
@@ -386,7 +386,7 @@ static void release_owned(Node* n) {
 // The types whose nodes own storage that the sweep must release, as a mask
 // of their tags.
 static constexpr unsigned OWNING_TYPES =
-    (1u << static_cast<unsigned>(NodeType::STRING)) | (1u << static_cast<unsigned>(NodeType::FILE)) |
+    (1u << static_cast<unsigned>(NodeType::STRING)) | (1u << static_cast<unsigned>(NodeType::FILE_STREAM)) |
     (1u << static_cast<unsigned>(NodeType::ARRAY)) | (1u << static_cast<unsigned>(NodeType::OBJECT));
 
 static void sweep() {

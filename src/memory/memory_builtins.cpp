@@ -49,7 +49,7 @@ Node* bi_type_of(Node* args) {
     case NodeType::FIXNUM: return k_fixnum;
     case NodeType::STRING: return k_string;
     case NodeType::OBJECT: return k_object;
-    case NodeType::FILE: return k_file;
+    case NodeType::FILE_STREAM: return k_file;
     case NodeType::FLONUM: return k_flonum;
     case NodeType::ARRAY: return k_array;
     default: error_fail("bad node type");

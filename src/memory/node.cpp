@@ -79,7 +79,7 @@ Node* make_subr(SubrFn entry, NodeType type) {
 }
 
 Node* make_file(std::FILE* f) {
-    Node* n = new_node(NodeType::FILE);
+    Node* n = new_node(NodeType::FILE_STREAM);
     n->left.file = f;
     n->right.saved = NO_SAVED_CHAR;
     return n;

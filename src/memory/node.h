@@ -14,7 +14,7 @@ using SubrFn = Node* (*)(Node* args);
 
 enum class NodeType : std::uint8_t {
     FREE = 0, SUBR = 1, FSUBR = 2, CONS = 3, SYMBOL = 4, FIXNUM = 5,
-    STRING = 6, OBJECT = 7, FILE = 8, FLONUM = 9, ARRAY = 10,
+    STRING = 6, OBJECT = 7, FILE_STREAM = 8, FLONUM = 9, ARRAY = 10,
 };
 inline constexpr int NODE_TYPE_LAST = 10;
 
@@ -63,7 +63,7 @@ inline bool flonump(const Node* n) { return is_type(n, NodeType::FLONUM); }
 inline bool stringp(const Node* n) { return is_type(n, NodeType::STRING); }
 inline bool arrayp(const Node* n) { return is_type(n, NodeType::ARRAY); }
 inline bool objectp(const Node* n) { return is_type(n, NodeType::OBJECT); }
-inline bool filep(const Node* n) { return is_type(n, NodeType::FILE); }
+inline bool filep(const Node* n) { return is_type(n, NodeType::FILE_STREAM); }
 inline bool subrp(const Node* n) { return is_type(n, NodeType::SUBR); }
 inline bool fsubrp(const Node* n) { return is_type(n, NodeType::FSUBR); }
 
@@ -110,8 +110,8 @@ inline double flonum_value(const Node* n) { return static_cast<double>(live(n)->
 inline char* string_text(const Node* n) { return live(n)->right.text; }
 inline bool string_is_static(const Node* n) { return n->left.count != 0; }
 inline SubrFn subr_entry(const Node* n) { return live(n)->left.subr; }
-inline std::FILE* file_handle(const Node* n) { return live(n)->left.file; }
-inline void set_file_handle(Node* n, std::FILE* f) { live(n)->left.file = f; }
+inline std::FILE* file_pointer(const Node* n) { return live(n)->left.file; }
+inline void set_file_pointer(Node* n, std::FILE* f) { live(n)->left.file = f; }
 inline int file_saved_char(const Node* n) { return static_cast<int>(live(n)->right.saved); }
 inline void set_file_saved_char(Node* n, int c) { live(n)->right.saved = c; }
 inline int vector_size(const Node* n) { return static_cast<int>(live(n)->left.count); }
