@@ -5,12 +5,7 @@
 
 // Registers the selection's function: when it was given as a symbol it is
 // that symbol's value, which the test itself may reassign between calls.
-inline ProtectMark protect_test_function(TestSelection* sel) {
-    Node* fn = sel->function;
-    ProtectMark m = protect_push(&sel->function);
-    sel->function = fn;
-    return m;
-}
+inline ProtectMark protect_test_function(TestSelection* sel) { return protect_hold(&sel->function); }
 
 // True when the test applied to (a b) gives the outcome the selection expects.
 inline bool test_matches(Node* a, Node* b, const TestSelection& sel) {

@@ -2,6 +2,7 @@
 // static array; a size given at start-up is allocated once and kept for the
 // run.
 #include "eval/protect.h"
+#include <cstdio>
 #include <cstdlib>
 #include "memory/memory_hooks.h"
 
@@ -27,3 +28,12 @@ bool protect_set_size(long entries) {
 long protect_bytes() { return static_cast<long>((protect_end - protect_base) * sizeof(Node**)); }
 
 void protect_overflow() { memory_signal("evaluation stack overflow"); }
+
+#ifdef MORVA_CHECK_PROTECT
+void protect_bad_restore(ProtectMark mark) {
+    std::fprintf(stderr, "internal error: protect stack restored to entry %ld of %ld with %ld in use\n",
+                 static_cast<long>(protect_end - mark), static_cast<long>(protect_end - protect_base),
+                 static_cast<long>(protect_end - protect_top));
+    std::abort();
+}
+#endif

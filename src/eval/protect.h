@@ -1,12 +1,22 @@
 // The protect stack: addresses of node variables of running functions that
 // the collector treats as roots. It grows downward; the live entries run
 // from protect_top up to protect_end, the storage from protect_base.
-// Registering sets the variable to NIL. Overflow sends "evaluation stack
-// overflow" straight to the nearest error target.
+// Overflow sends "evaluation stack overflow" straight to the nearest error
+// target.
+//
+// Two ways to register, each one statement:
+//   protect_push(&a, &b)   for variables that are to start as NIL: sets them
+//   protect_hold(&a, &b)   for variables that already hold their values:
+//                          keeps them
+// Every registration is undone on its own path by protect_restore(mark)
+// with the mark the first registration of the function returned (a jump
+// undoes it only for the frames it leaves). In the debug and stress builds a
+// restore is checked to drop entries, never to add them.
 //
 // Its size is fixed for the run: PROTECT_SIZE entries, or the count --stack
 // gives, set at start-up before anything is registered.
 #pragma once
+#include <type_traits>
 #include "memory/node.h"
 
 inline constexpr int PROTECT_SIZE = 1000;  // entries unless --stack says otherwise
@@ -25,19 +35,42 @@ using ProtectMark = Node***;
 
 [[noreturn]] void protect_overflow();
 
-// Registers the variables in the order given, setting each to NIL. The room
-// for all of them is checked once: when it is short, none is registered and
-// the overflow is signalled (the error target resets the stack anyway).
+#if defined(MORVA_GC_STRESS) || !defined(NDEBUG)
+#define MORVA_CHECK_PROTECT 1
+// Ends the program: a restore to `mark` would add entries to the stack or
+// leave its storage.
+[[noreturn]] void protect_bad_restore(ProtectMark mark);
+#endif
+
+// Registers the variables in the order given, keeping their values. The
+// room for all of them is checked once: when it is short, none is
+// registered and the overflow is signalled (the error target resets the
+// stack anyway).
 template <class... T>
-inline ProtectMark protect_push(T... addrs) {
+inline ProtectMark protect_hold(T... addrs) {
+    static_assert((std::is_same_v<T, Node**> && ...), "protect_hold takes addresses of Node* variables");
     constexpr long count = static_cast<long>(sizeof...(T));
     ProtectMark mark = protect_top;
     if (protect_top - protect_base < count) [[unlikely]]
         protect_overflow();
     Node*** p = protect_top;
-    ((*--p = addrs, *addrs = nullptr), ...);
+    ((*--p = addrs), ...);
     protect_top = p;
     return mark;
 }
 
-inline void protect_restore(ProtectMark mark) { protect_top = mark; }
+// Registers the variables in the order given and sets each to NIL.
+template <class... T>
+inline ProtectMark protect_push(T... addrs) {
+    ProtectMark mark = protect_hold(addrs...);
+    ((*addrs = nullptr), ...);
+    return mark;
+}
+
+inline void protect_restore(ProtectMark mark) {
+#ifdef MORVA_CHECK_PROTECT
+    if (mark < protect_top || mark > protect_end) [[unlikely]]
+        protect_bad_restore(mark);
+#endif
+    protect_top = mark;
+}

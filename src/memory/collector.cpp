@@ -101,10 +101,16 @@ static std::int64_t storage_bytes = 0;  // string and vector storage held now
 static std::int64_t storage_debt = 0;
 static std::int64_t storage_live = 0;
 
-// Collects first when taking `bytes` more would pass the bound.
+// Collects first when taking `bytes` more would pass the bound (in the
+// stress build: always).
 static void pay_storage_debt(std::size_t bytes) {
+#ifdef MORVA_GC_STRESS
+    (void)bytes;
+    collect();
+#else
     storage_debt += static_cast<std::int64_t>(bytes);
     if (storage_debt > std::max(STORAGE_DEBT_FLOOR, storage_live)) collect();
+#endif
 }
 
 static void storage_taken(std::size_t bytes) {
@@ -139,11 +145,7 @@ static constexpr std::size_t STRING_BLOCK_MAX = UINT32_MAX;
 char* string_space(std::size_t n) {
     if (n >= STRING_BLOCK_MAX) memory_fail("insufficient string space");
     std::size_t bytes = n + 1;
-#ifdef MORVA_GC_STRESS
-    collect();
-#else
     pay_storage_debt(bytes);
-#endif
     void* p = system_allocate(bytes, false);
     if (p == nullptr) {
         collect();
@@ -161,11 +163,7 @@ void release_string_space(char* text, std::size_t bytes) {
 
 Node** vector_space(int n) {
     std::size_t bytes = static_cast<std::size_t>(n) * sizeof(Node*);
-#ifdef MORVA_GC_STRESS
-    collect();
-#else
     pay_storage_debt(bytes);
-#endif
     void* p = system_allocate(bytes, true);
     if (p == nullptr) {
         collect();

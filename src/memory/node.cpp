@@ -12,6 +12,12 @@ void freed_cell_used(const Node* n) {
                  "allocation was not registered\n", static_cast<const void*>(n));
     std::abort();
 }
+
+void wrong_node_type(const Node* n, NodeType expected) {
+    std::fprintf(stderr, "internal error: a node of type %d (%p) was read as type %d\n",
+                 static_cast<int>(n->type), static_cast<const void*>(n), static_cast<int>(expected));
+    std::abort();
+}
 #endif
 
 Node* make_cons(Node* a, Node* d) {
