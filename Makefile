@@ -5,7 +5,8 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps run test test-release test-stress test-sanitize test-reference bench clean
+.PHONY: all deps run test test-release test-stress test-sanitize test-reference bench clean \
+        web web-serve web-test web-bench
 
 all: build/morva
 
@@ -44,5 +45,34 @@ test-reference: deps
 bench:
 	bench/run.sh
 
+# The page: the interpreter compiled to WebAssembly with Debian's Emscripten
+# into web/dist/ (the page, its script, the worker script and the .wasm).
+# Emscripten's own scripts need NODE_PATH for Debian's node modules; its
+# system libraries come prebuilt with the package, so nothing is built there.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+WEB_PAGE = web/index.html web/morva-page.js web/morva-page.css web/coi-worker.js
+WEB_PORT ?= 8000
+
+web:
+	@scripts/install-web-deps.sh build
+	$(WEB_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(WEB_ENV) cmake --build build-web -j $(JOBS)
+	mkdir -p web/dist
+	cp build-web/morva.js build-web/morva.worker.js build-web/morva.wasm $(WEB_PAGE) web/dist/
+
+# Serves web/dist/ on http://127.0.0.1:$(WEB_PORT)/ with the headers it needs.
+web-serve: web
+	python3 web/serve.py --port $(WEB_PORT)
+
+# The page's end-to-end tests in Debian's Chromium (tests/web/).
+web-test: web
+	@scripts/install-web-deps.sh
+	cd tests/web && node --test --test-concurrency=1 .
+
+# The benchmarks in the page against the native build (not a test).
+web-bench: web test-release
+	@scripts/install-web-deps.sh
+	cd tests/web && node bench.mjs
+
 clean:
-	rm -rf build build-stress build-sanitize build-reference
+	rm -rf build build-stress build-sanitize build-reference build-web web/dist

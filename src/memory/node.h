@@ -51,7 +51,9 @@ struct Node {
 };
 static_assert(std::is_trivially_destructible_v<Node>);
 static_assert(std::is_trivially_copyable_v<Node>);
-static_assert(sizeof(Node) == 3 * sizeof(void*));
+// A header word (tag, flags, aux) and two pointer-sized fields: 24 bytes on
+// a 64-bit machine, 16 in the 32-bit WebAssembly build.
+static_assert(sizeof(Node) == 8 + 2 * sizeof(void*));
 
 // ---- type tests ------------------------------------------------------------
 inline NodeType node_type(const Node* n) { return n->type; }

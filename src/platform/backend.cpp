@@ -1,5 +1,6 @@
 // Backend selection: terminal when standard input and output are both
-// terminals, stream otherwise; headless until one is chosen (and for tests).
+// terminals, stream otherwise, the browser in the WebAssembly build; headless
+// until one is chosen (and for tests).
 #include "platform/backend.h"
 #include <unistd.h>
 
@@ -15,7 +16,10 @@ const Backend& backend() { return current ? *current : *headless_backend(); }
 void platform_start() {
     if (pinned) return;
     const Backend* b = nullptr;
-    if (isatty(0) && isatty(1)) b = terminal_backend_start();
+#ifdef __EMSCRIPTEN__
+    b = browser_backend_start();
+#endif
+    if (!b && isatty(0) && isatty(1)) b = terminal_backend_start();
     if (!b) b = stream_backend_start();
     current = b;
 }

@@ -1,7 +1,8 @@
 // The backends that show the emulated machine and feed its keyboard:
 // terminal (standard input and output are terminals), stream (standard input
 // is not a terminal: lines from a pipe or file, output byte for byte) and
-// headless (tests: scripted keys, the adapter inspected directly). One is
+// headless (tests: scripted keys, the adapter inspected directly), and in
+// the WebAssembly build the browser (platform/browser.h). One is
 // chosen at start-up; until then the headless one is in force, so the
 // firmware calls always have somewhere to go.
 #pragma once
@@ -9,7 +10,7 @@
 
 namespace platform {
 
-enum class BackendKind { TERMINAL, STREAM, HEADLESS };
+enum class BackendKind { TERMINAL, STREAM, HEADLESS, BROWSER };
 
 struct Backend {
     BackendKind kind;
@@ -47,5 +48,6 @@ void platform_resume();
 const Backend* terminal_backend_start();  // null when the terminal cannot be set up
 const Backend* stream_backend_start();
 const Backend* headless_backend();
+const Backend* browser_backend_start();  // the WebAssembly build only
 
 }  // namespace platform

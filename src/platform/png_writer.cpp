@@ -1,27 +1,25 @@
-// PNG output of the screen with libpng: 8-bit RGB rows decoded from the
-// video memory, or drawn from the text cells with the 8 x 8 font. Runs at
-// exit or from tests, never inside the interpreter's non-local exits;
-// libpng's own errors come back through its setjmp here.
+// PNG output of the screen: 8-bit RGB rows decoded from the video memory, or
+// drawn from the text cells with the 8 x 8 font, handed to the encoder
+// (platform/png_encode.h). Runs at exit or from tests, never inside the
+// interpreter's non-local exits.
 #include "platform/png_writer.h"
-#include <png.h>
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include "platform/cga_pixels.h"
 #include "platform/font8x8.h"
+#include "platform/png_encode.h"
 
 namespace platform {
 
 namespace {
 
-png_byte rows[CGA_HEIGHT][CGA_MAX_WIDTH * 3];
+PngRows rows;
 
 void put_rgb(int row, int x, std::uint32_t c) {
-    rows[row][3 * x] = static_cast<png_byte>(c >> 16);
-    rows[row][3 * x + 1] = static_cast<png_byte>(c >> 8);
-    rows[row][3 * x + 2] = static_cast<png_byte>(c);
+    rows[row][3 * x] = static_cast<std::uint8_t>(c >> 16);
+    rows[row][3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
+    rows[row][3 * x + 2] = static_cast<std::uint8_t>(c);
 }
 
 void fill_picture(const Adapter& a, int width) {
@@ -44,30 +42,6 @@ void fill_text(const Adapter& a) {
         }
 }
 
-// Kept apart from png_write_screen so that nothing of that frame is live
-// across libpng's longjmp.
-bool write_png(std::FILE* f, int width) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr) return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), CGA_HEIGHT, 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int row = 0; row < CGA_HEIGHT; ++row) png_write_row(png, rows[row]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
 }  // namespace
 
 bool png_write_screen(const char* path) {
@@ -82,7 +56,7 @@ bool png_write_screen(const char* path) {
         std::fprintf(stderr, "morva: cannot write screenshot %s: %s\n", path, std::strerror(errno));
         return false;
     }
-    bool ok = write_png(f, width);
+    bool ok = png_encode_rgb(f, rows, width);
     if (std::fclose(f) != 0) ok = false;
     if (!ok) std::fprintf(stderr, "morva: cannot write screenshot %s\n", path);
     return ok;

@@ -1,10 +1,10 @@
 // The --screenshot option: the screen written as a PNG file when the program
-// ends. A build without libpng has no PNG writer; there the option is
-// refused at start-up as unavailable.
+// ends. A native build without libpng has no PNG encoder (MORVA_NO_PNG);
+// there the option is refused at start-up as unavailable.
 #include <cstdio>
 #include "platform/png_writer.h"
 
-#ifdef MORVA_HAVE_PNG
+#ifndef MORVA_NO_PNG
 
 #include <fcntl.h>
 #include <sys/stat.h>

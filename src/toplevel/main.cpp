@@ -237,8 +237,6 @@ int main(int argc, char** argv) {
     if (first_file == -2) return 2;
     // argv[first_file - 1] stands in for argv[0]: loading starts at argv[1].
     CommandLine cl{argc - first_file + 1, argv + first_file - 1, 0, settings.quiet};
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
     std::size_t stack_bytes =
         INTERPRETER_STACK_BYTES + static_cast<std::size_t>(settings.stack_entries) * STACK_BYTES_PER_ENTRY;
     // The trace stack keeps its ratio to the protect stack (500 to 1000).
@@ -247,6 +245,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "morva: no memory for a stack of %ld entries\n", settings.stack_entries);
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser main already runs on a thread of its own, with the stack
+    // that web/web.cmake gives it; the browser's own limit on nesting is the
+    // tighter one there.
+    interpreter_thread(&cl);
+    return cl.status;
+#endif
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, stack_bytes);
     pthread_t thread;
     if (pthread_create(&thread, &attr, interpreter_thread, &cl) != 0) {
