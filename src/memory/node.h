@@ -122,7 +122,9 @@ inline void set_symbol_plist(Node* s, Node* v) { set_cdr(as(s, NodeType::SYMBOL)
 inline const char* symbol_name(const Node* s) { return as(symbol_pname(s), NodeType::STRING)->right.text; }
 
 inline std::int32_t fixnum_value(const Node* n) { return as(n, NodeType::FIXNUM)->left.fix; }
-inline double flonum_value(const Node* n) { return static_cast<double>(as(n, NodeType::FLONUM)->left.flo); }
+// A FLONUM holds a single float; arithmetic on floats works in it.
+inline float flonum_single(const Node* n) { return as(n, NodeType::FLONUM)->left.flo; }
+inline double flonum_value(const Node* n) { return static_cast<double>(flonum_single(n)); }
 inline char* string_text(const Node* n) { return as(n, NodeType::STRING)->right.text; }
 inline bool string_is_static(const Node* n) { return n->left.count != 0; }
 inline SubrFn subr_entry(const Node* n) { return as(n, NodeType::SUBR, NodeType::FSUBR)->left.subr; }

@@ -1,7 +1,7 @@
 // The built-in table: every built-in function and special form, in the
 // order in which initialize enters them, ended by a row without a name.
-#include <iterator>
 #include "toplevel/builtins.h"
+#include <iterator>
 #include "builtins/arith.h"
 #include "builtins/eval_forms.h"
 #include "builtins/lists.h"
@@ -12,7 +12,6 @@
 #include "io/io_builtins.h"
 #include "memory/collector.h"
 #include "memory/node.h"
-#include "toplevel/builtins.h"
 
 const BuiltinEntry builtin_table[] = {
     {"EVAL", KIND_SUBR, bi_eval},
