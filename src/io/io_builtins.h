@@ -1,5 +1,6 @@
 // The input/output built-ins and the file loader.
 #pragma once
+#include "builtins/library.h"
 #include "memory/node.h"
 
 Node* bi_read(Node* args);
@@ -20,3 +21,22 @@ Node* bi_load(Node* args);
 
 // Loads a file of expressions; true when it was read to its end.
 bool load_file(const char* name, bool verbose, bool print);
+
+// The input/output library.
+inline constexpr BuiltinEntry io_library[] = {
+    {"READ", KIND_SUBR, bi_read},
+    {"PRINT", KIND_SUBR, bi_print},
+    {"PRIN1", KIND_SUBR, bi_prin1},
+    {"PRINC", KIND_SUBR, bi_princ},
+    {"TERPRI", KIND_SUBR, bi_terpri},
+    {"FLATSIZE", KIND_SUBR, bi_flatsize},
+    {"FLATC", KIND_SUBR, bi_flatc},
+    {"OPENI", KIND_SUBR, bi_openi},
+    {"OPENO", KIND_SUBR, bi_openo},
+    {"CLOSE", KIND_SUBR, bi_close},
+    {"READ-CHAR", KIND_SUBR, bi_read_char},
+    {"PEEK-CHAR", KIND_SUBR, bi_peek_char},
+    {"WRITE-CHAR", KIND_SUBR, bi_write_char},
+    {"READ-LINE", KIND_SUBR, bi_read_line},
+    {"LOAD", KIND_SUBR, bi_load},
+};

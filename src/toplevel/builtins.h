@@ -4,7 +4,13 @@
 #include "builtins/library.h"
 #include "memory/node.h"
 
-extern const BuiltinEntry builtin_table[];
+// Every library's rows, in the order initialize enters them.
+extern const BuiltinLibrary builtin_table;
 void define_builtin(const char* name, std::int16_t kind, SubrFn entry);
 void initialize();
 Node* bi_exit(Node* args);  // (EXIT)
+
+// The top level's own built-in.
+inline constexpr BuiltinEntry toplevel_library[] = {
+    {"EXIT", KIND_SUBR, bi_exit},
+};

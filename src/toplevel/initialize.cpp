@@ -10,7 +10,6 @@
 #include "memory/symbols.h"
 #include "objects/objects.h"
 #include "pc/console.h"
-#include "pc/pc_builtins.h"
 #include "toplevel/builtins.h"
 #include "toplevel/globals.h"
 
@@ -26,9 +25,7 @@ void initialize() {
     symbols_init();
     eval_init();
     objects_init();
-    for (const BuiltinEntry* row = builtin_table; row->name != nullptr; ++row)
-        define_builtin(row->name, row->kind, row->entry);
-    for (const BuiltinEntry& row : pc_library) define_builtin(row.name, row.kind, row.entry);
+    for (const BuiltinEntry& row : builtin_table) define_builtin(row.name, row.kind, row.entry);
     globals_init_first();
     read_table_init();
     globals_init_second();

@@ -57,6 +57,7 @@ FILE_LAYERS = {
     "io/loader.cpp": "builtins",
     "io/read_line.cpp": "builtins",
     "memory/memory_builtins.cpp": "builtins",
+    "memory/memory_builtins.h": "builtins",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
