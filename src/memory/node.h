@@ -128,6 +128,9 @@ inline double flonum_value(const Node* n) { return static_cast<double>(flonum_si
 inline char* string_text(const Node* n) { return as(n, NodeType::STRING)->right.text; }
 inline bool string_is_static(const Node* n) { return n->left.count != 0; }
 inline SubrFn subr_entry(const Node* n) { return as(n, NodeType::SUBR, NodeType::FSUBR)->left.subr; }
+// The flags of the built-in's row (builtins/library.h), kept in `aux`.
+inline std::uint32_t subr_flags(const Node* n) { return as(n, NodeType::SUBR, NodeType::FSUBR)->aux; }
+inline void set_subr_flags(Node* n, std::uint32_t f) { as(n, NodeType::SUBR, NodeType::FSUBR)->aux = f; }
 inline std::FILE* file_pointer(const Node* n) { return as(n, NodeType::FILE_STREAM)->left.file; }
 inline void set_file_pointer(Node* n, std::FILE* f) { as(n, NodeType::FILE_STREAM)->left.file = f; }
 inline int file_saved_char(const Node* n) { return static_cast<int>(as(n, NodeType::FILE_STREAM)->right.saved); }

@@ -6,7 +6,8 @@
 
 // Every library's rows, in the order initialize enters them.
 extern const BuiltinLibrary builtin_table;
-void define_builtin(const char* name, std::int16_t kind, SubrFn entry);
+// Enters a row: its name's value becomes a SUBR or FSUBR node.
+void define_builtin(const BuiltinEntry& row);
 void initialize();
 Node* bi_exit(Node* args);  // (EXIT)
 

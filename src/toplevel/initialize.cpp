@@ -13,9 +13,10 @@
 #include "toplevel/builtins.h"
 #include "toplevel/globals.h"
 
-void define_builtin(const char* name, std::int16_t kind, SubrFn entry) {
-    Node* sym = intern_static(name);
-    Node* subr = make_subr(entry, kind == KIND_FSUBR ? NodeType::FSUBR : NodeType::SUBR);
+void define_builtin(const BuiltinEntry& row) {
+    Node* sym = intern_static(row.name);
+    Node* subr = make_subr(row.entry, row.kind == KIND_FSUBR ? NodeType::FSUBR : NodeType::SUBR);
+    set_subr_flags(subr, row.flags);
     set_symbol_value(sym, subr);
 }
 
@@ -25,7 +26,7 @@ void initialize() {
     symbols_init();
     eval_init();
     objects_init();
-    for (const BuiltinEntry& row : builtin_table) define_builtin(row.name, row.kind, row.entry);
+    for (const BuiltinEntry& row : builtin_table) define_builtin(row);
     globals_init_first();
     read_table_init();
     globals_init_second();

@@ -32,7 +32,7 @@ std::string write_file(const char* name, const char* text) {
 
 TEST(Loader, AbandonedLoadsLeaveTheirFilesToTheCollector) {
     ensure_interpreter();
-    define_builtin("TEST-ABANDON", KIND_SUBR, abandon);
+    define_builtin({"TEST-ABANDON", KIND_SUBR, abandon});
     std::string path = write_file("abandon.lsp", "(test-abandon)\n");
     mark_and_sweep();
     int before = open_descriptors();

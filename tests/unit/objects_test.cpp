@@ -112,7 +112,7 @@ namespace {
 // and the next lookup notices; a closure made in a method keeps it for good.
 TEST(ObjectStep, EnteredOnlyWhileAMethodCanAnswer) {
     ensure_interpreter();
-    define_builtin("OBJECT-VARIABLES-ENTERED", KIND_SUBR, entered_builtin);
+    define_builtin({"OBJECT-VARIABLES-ENTERED", KIND_SUBR, entered_builtin});
     Node* value = nullptr;
     ProtectMark m = protect_push(&value);
     eval_text("(setq step-k (class :new '(v)))"
