@@ -24,6 +24,7 @@
 #include <cstring>
 #include "eval/protect.h"
 #include "memory/memory_hooks.h"
+#include "memory/node_types.h"
 
 // ---- hooks --------------------------------------------------------------------
 
@@ -244,9 +245,8 @@ static int next_element(const Node* v, int from) {
 //   CONS, SYMBOL: `left` when not NIL (FLAG_LEFT set), else `right`.
 //   ARRAY, OBJECT: the first element to enter; its index is kept in `aux`.
 static Node* enter_first(Node* self, Node* back) {
-    switch (self->type) {
-    case NodeType::CONS:
-    case NodeType::SYMBOL:
+    switch (node_shape(self->type)) {
+    case NodeShape::PAIR:
         if (self->left.node != nullptr) {
             self->flags |= FLAG_LEFT;
             Node* next = self->left.node;
@@ -259,8 +259,7 @@ static Node* enter_first(Node* self, Node* back) {
             return next;
         }
         return nullptr;
-    case NodeType::ARRAY:
-    case NodeType::OBJECT: {
+    case NodeShape::VECTOR: {
         int i = next_element(self, 0);
         if (i < 0) return nullptr;
         self->aux = static_cast<std::uint32_t>(i);
@@ -268,16 +267,12 @@ static Node* enter_first(Node* self, Node* back) {
         self->right.elements[i] = back;
         return next;
     }
-    case NodeType::SUBR:
-    case NodeType::FSUBR:
-    case NodeType::FIXNUM:
-    case NodeType::STRING:
-    case NodeType::FILE_STREAM:
-    case NodeType::FLONUM:
+    case NodeShape::ATOM:
         return nullptr;
-    default:
-        bad_type(static_cast<int>(self->type), "left");
+    case NodeShape::INVALID:
+        break;
     }
+    bad_type(static_cast<int>(self->type), "left");
 }
 
 // The walk is back at `parent` from the field it entered, whose node is
@@ -285,9 +280,8 @@ static Node* enter_first(Node* self, Node* back) {
 // `parent` has one left to enter (that field now holds the chain), else
 // nullptr with *up set to the chain that leads further back.
 static Node* enter_next(Node* parent, Node* child, Node** up) {
-    switch (parent->type) {
-    case NodeType::CONS:
-    case NodeType::SYMBOL:
+    switch (node_shape(parent->type)) {
+    case NodeShape::PAIR:
         if ((parent->flags & FLAG_LEFT) != 0) {
             Node* chain = parent->left.node;
             parent->left.node = child;
@@ -303,8 +297,7 @@ static Node* enter_next(Node* parent, Node* child, Node** up) {
         *up = parent->right.node;
         parent->right.node = child;
         return nullptr;
-    case NodeType::ARRAY:
-    case NodeType::OBJECT: {
+    case NodeShape::VECTOR: {
         int i = static_cast<int>(parent->aux);
         Node* chain = parent->right.elements[i];
         parent->right.elements[i] = child;
@@ -319,9 +312,11 @@ static Node* enter_next(Node* parent, Node* child, Node** up) {
         *up = chain;
         return nullptr;
     }
-    default:
-        bad_type(static_cast<int>(parent->type), "right");
+    case NodeShape::ATOM:
+    case NodeShape::INVALID:
+        break;
     }
+    bad_type(static_cast<int>(parent->type), "right");
 }
 
 // The pointer-reversal walk. `back` is the chain of nodes the walk is
@@ -380,12 +375,6 @@ static void release_owned(Node* n) {
         break;
     }
 }
-
-// The types whose nodes own storage that the sweep must release, as a mask
-// of their tags.
-static constexpr unsigned OWNING_TYPES =
-    (1u << static_cast<unsigned>(NodeType::STRING)) | (1u << static_cast<unsigned>(NodeType::FILE_STREAM)) |
-    (1u << static_cast<unsigned>(NodeType::ARRAY)) | (1u << static_cast<unsigned>(NodeType::OBJECT));
 
 static void sweep() {
     Node* list = nullptr;
@@ -473,27 +462,25 @@ const char* heap_check() {
         for (int i = 0; i < seg->count; ++i) {
             Node* n = &seg->nodes[i];
             if (n->flags != 0) return "a cell has collector flags set";
-            switch (n->type) {
-            case NodeType::CONS:
-            case NodeType::SYMBOL:
+            switch (node_shape(n->type)) {
+            case NodeShape::PAIR:
                 if (points_to_free(n->left.node) || points_to_free(n->right.node))
                     return "a live cell points at a FREE cell";
                 break;
-            case NodeType::ARRAY:
-            case NodeType::OBJECT:
+            case NodeShape::VECTOR:
                 if (n->aux != 0) return "an array keeps a scan index";
                 for (int k = 0; k < vector_size(n); ++k)
                     if (points_to_free(n->right.elements[k])) return "an element is a FREE cell";
                 storage += static_cast<std::int64_t>(vector_size(n)) * static_cast<std::int64_t>(sizeof(Node*));
                 break;
-            case NodeType::STRING:
-                if (string_is_static(n) || n->right.text == nullptr) break;
+            case NodeShape::ATOM:
+            case NodeShape::INVALID:
+                break;
+            }
+            if (n->type == NodeType::STRING && !string_is_static(n) && n->right.text != nullptr) {
                 if (n->aux == 0 || std::memchr(n->right.text, 0, n->aux) == nullptr)
                     return "a string's text is not ended within its block";
                 storage += n->aux;
-                break;
-            default:
-                break;
             }
         }
     }

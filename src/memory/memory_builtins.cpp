@@ -2,6 +2,7 @@
 #include "builtins/args.h"
 #include "eval/errors.h"
 #include "memory/collector.h"
+#include "memory/node_types.h"
 #include "toplevel/globals.h"
 
 // (GC)
@@ -41,17 +42,7 @@ Node* bi_mem(Node* args) {
 Node* bi_type_of(Node* args) {
     Node* x = fetch_arg(args);
     if (x == nullptr) return nullptr;
-    switch (x->type) {
-    case NodeType::SUBR: return k_subr;
-    case NodeType::FSUBR: return k_fsubr;
-    case NodeType::CONS: return k_cons;
-    case NodeType::SYMBOL: return k_symbol;
-    case NodeType::FIXNUM: return k_fixnum;
-    case NodeType::STRING: return k_string;
-    case NodeType::OBJECT: return k_object;
-    case NodeType::FILE_STREAM: return k_file;
-    case NodeType::FLONUM: return k_flonum;
-    case NodeType::ARRAY: return k_array;
-    default: error_fail("bad node type");
-    }
+    const NodeTypeFacts* row = node_type_row(x->type);
+    if (row == nullptr || row->keyword == nullptr) error_fail("bad node type");
+    return *row->keyword;
 }
