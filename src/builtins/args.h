@@ -2,6 +2,7 @@
 // argument list, each checking presence and type, then check_no_more_args.
 // Also the :TEST/:TEST-NOT pair and the three equality relations.
 #pragma once
+#include "eval/protect.h"
 #include "memory/node.h"
 
 // The error ends of the fetches, kept out of line.
@@ -50,3 +51,12 @@ bool nodes_eq(Node* a, Node* b);
 bool nodes_eql(Node* a, Node* b);
 bool nodes_equal(Node* a, Node* b);
 bool eql_member(Node* key, Node* list);
+
+// Registers the selection's function: when it was given as a symbol it is
+// that symbol's value, which the test itself may reassign between calls.
+inline ProtectMark protect_test_function(TestSelection* sel) { return protect_hold(&sel->function); }
+
+// True when the test applied to (a b) gives the outcome the selection expects.
+inline bool test_matches(Node* a, Node* b, const TestSelection& sel) {
+    return apply_test(a, b, sel.function) == sel.expected;
+}

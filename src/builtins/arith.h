@@ -38,6 +38,12 @@ Node* bi_num_ne(Node* args);
 Node* bi_ge(Node* args);
 Node* bi_gt(Node* args);
 
+
+// The pseudo-random generator behind RANDOM: reals uniform on the open
+// interval (0, 1). Its state is a constant at start-up and nothing reseeds
+// it, so every run of the interpreter draws the same sequence.
+double random_unit();
+
 // The arithmetic library.
 inline constexpr BuiltinEntry arithmetic_library[] = {
     {"MINUSP", KIND_SUBR, bi_minusp},

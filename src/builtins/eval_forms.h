@@ -16,6 +16,14 @@ Node* bi_setf(Node* args);
 Node* bi_defun(Node* args);
 Node* bi_defmacro(Node* args);
 
+
+// Closures: a cons of a lambda or macro expression and the environment in
+// force when it was made. LAMBDA, FUNCTION, DEFUN and DEFMACRO make them.
+// Builds (head formals . body) and the closure of it with current_env:
+// three new conses, (formals . body) first, then the expression, then the
+// closure. formals and body are shared with the caller's list.
+Node* make_closure(Node* head, Node* formals, Node* body);
+
 // The evaluation library: EVAL, APPLY, quoting, closures, assignment and definitions.
 inline constexpr BuiltinEntry evaluation_library[] = {
     {"EVAL", KIND_SUBR, bi_eval},
