@@ -2,6 +2,7 @@
 // with these fetches, which report missing arguments, wrong types and
 // leftovers in the same words everywhere.
 #include "builtins/args.h"
+#include <cstring>
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "eval/protect.h"

@@ -2,6 +2,7 @@
 // NTHCDR, LENGTH. A fresh result shares no cons with an argument; walks
 // stop at the first cdr that is not a cons, so a dotted tail is dropped.
 #include "builtins/args.h"
+#include <cstring>
 #include "builtins/lists.h"
 #include "eval/errors.h"
 #include "eval/protect.h"

@@ -3,6 +3,7 @@
 // protect stack until the node is complete.
 #include "memory/node.h"
 #include <cstdlib>
+#include <cstring>
 #include "memory/collector.h"
 #include "eval/protect.h"
 

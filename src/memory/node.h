@@ -6,7 +6,6 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <type_traits>
 
 struct Node;

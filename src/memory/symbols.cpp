@@ -7,6 +7,7 @@
 // binding that is not a cons ends that walk, so a hand-built environment can
 // never make a lookup crash.
 #include "memory/symbols.h"
+#include <cstring>
 #include "eval/protect.h"
 #include "memory/collector.h"
 #include "memory/memory_hooks.h"
