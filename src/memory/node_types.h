@@ -5,6 +5,7 @@
 // node.h, its release in the collector when it owns storage, and its printed
 // form.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -54,10 +55,16 @@ inline const NodeTypeFacts* node_type_row(NodeType t) {
     return i < std::size(node_type_facts) ? &node_type_facts[i] : nullptr;
 }
 
-inline NodeShape node_shape(NodeType t) {
-    const NodeTypeFacts* row = node_type_row(t);
-    return row != nullptr ? row->shape : NodeShape::INVALID;
-}
+// The shape of every tag a cell can hold, so that the collector's walk
+// reads it with one load.
+inline constexpr auto NODE_SHAPES = [] {
+    std::array<NodeShape, 256> shapes{};
+    for (const NodeTypeFacts& row : node_type_facts) shapes[static_cast<std::size_t>(row.type)] = row.shape;
+    return shapes;
+}();
+static_assert(NodeShape{} == NodeShape::INVALID);
+
+inline NodeShape node_shape(NodeType t) { return NODE_SHAPES[static_cast<std::uint8_t>(t)]; }
 
 // The tags of the types whose nodes own storage, as a mask.
 inline constexpr unsigned OWNING_TYPES = [] {
