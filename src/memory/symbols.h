@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string_view>
 #include "eval/env_census.h"
+#include "memory/collector.h"
 #include "memory/node.h"
+#include "toplevel/globals.h"
 
 inline constexpr int OBARRAY_SIZE = 199;
 
@@ -37,8 +39,6 @@ void set_object_variable_hooks(ObjectLookupHook lookup, ObjectAssignHook assign)
 // ---- the lookup, inline for the evaluator --------------------------------------
 
 extern ObjectLookupHook object_lookup_hook;  // null until an object method has run
-extern Node* s_self;
-extern Node* current_env;
 
 // The binding of the symbol in current_env, or NIL. A frame or binding that is
 // not a cons ends the walk.
