@@ -56,6 +56,13 @@ MemoryStats mem;
 Node* obarray_symbol = nullptr;
 Node* current_env = nullptr;
 
+// A segment: a block of `count` cells, chained to the one added before it.
+struct Segment {
+    std::int16_t count;
+    Segment* next;
+    Node nodes[1];  // `count` cells follow
+};
+
 static Segment* segment_list = nullptr;
 Node* free_list = nullptr;
 

@@ -13,12 +13,6 @@
 
 inline constexpr int DEFAULT_ALLOC_COUNT = 1000;  // cells per new segment
 
-struct Segment {
-    std::int16_t count;
-    Segment* next;
-    Node nodes[1];  // `count` cells follow
-};
-
 struct MemoryStats;
 extern MemoryStats mem;
 struct MemoryStats {
@@ -34,7 +28,9 @@ extern Node* current_env;      // the environment in force, second root
 
 void memory_init();
 
-extern Node* free_list;  // free cells, chained through `right`
+// Free cells, chained through `right`: exported only for new_node's inline
+// path; nothing else reads it.
+extern Node* free_list;
 Node* new_node_slow(NodeType t);
 
 // Takes a free cell of the given type, with `left` and `right` NIL;
