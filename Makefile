@@ -1,11 +1,14 @@
 # MORVA: `make run` builds and starts the interpreter; `make test` builds and
 # runs every test in the four build modes (optimised, collector stress,
 # AddressSanitizer + UndefinedBehaviorSanitizer, and the reference build with
-# every speed shortcut compiled out).
+# every speed shortcut compiled out). `make fuzz` builds the libFuzzer target
+# with clang and runs it for FUZZ_SECONDS in FUZZ_JOBS processes.
 JOBS ?= $(shell nproc)
 ARGS ?=
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 
-.PHONY: all deps run test test-release test-stress test-sanitize test-reference bench clean \
+.PHONY: all deps run test test-release test-stress test-sanitize test-reference fuzz bench clean \
         web web-serve web-test web-bench
 
 all: build/morva
@@ -42,6 +45,12 @@ test-reference: deps
 	cmake --build build-reference -j $(JOBS)
 	cd build-reference && ctest -j $(JOBS) --output-on-failure
 
+fuzz:
+	@scripts/install-deps.sh fuzz
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DMORVA_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+	tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
 bench:
 	bench/run.sh
 
@@ -75,4 +84,4 @@ web-bench: web test-release
 	cd tests/web && node bench.mjs
 
 clean:
-	rm -rf build build-stress build-sanitize build-reference build-web web/dist
+	rm -rf build build-stress build-sanitize build-reference build-fuzz build-web web/dist

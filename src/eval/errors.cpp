@@ -84,10 +84,19 @@ void break_loop(const char* header, const char* cont_message, const char* messag
     context_begin(&ctx, CTX_ERROR | CTX_CLEANUP | CTX_CONTINUE, s_true);
     int exit_code = 0;
     int code = 0;
+    std::uint64_t taken_before_read = input_taken;
     do {
         code = context_run(&ctx, [&] {
             switch (code) {
             case CTX_ERROR:
+                // An error that came back before the read took a single
+                // character (the read itself found no room on the protect
+                // stack) would only come back again: the loop gives up as
+                // if cleaned up, and the level below handles it.
+                if (input_taken == taken_before_read) {
+                    exit_code = CTX_CLEANUP;
+                    return;
+                }
                 discard_input_line();
                 break;
             case CTX_CLEANUP:
@@ -102,6 +111,7 @@ void break_loop(const char* header, const char* cont_message, const char* messag
                 break;
             }
             for (;;) {
+                taken_before_read = input_taken;
                 if (!read_expr(std_input(), &expr, false)) {
                     exit_code = CTX_CLEANUP;
                     return;

@@ -2,6 +2,7 @@
 // expressions. A file that cannot be opened gives NIL, never an error.
 #include "builtins/args.h"
 #include "eval/errors.h"
+#include "eval/protect.h"
 #include "io/file_names.h"
 #include "io/io_builtins.h"
 #include "toplevel/globals.h"
@@ -12,8 +13,11 @@ static Node* open_file(Node* args, const char* mode) {
     Node* name = fetch_arg(args);
     check_no_more_args(args);
     const char* text = file_name_text(name);
-    Node* file = make_file(nullptr);
+    Node* file = nullptr;
+    ProtectMark m = protect_push(&file);  // the open may collect
+    file = make_file(nullptr);
     std::FILE* f = open_text_file(text, mode);
+    protect_restore(m);
     if (f == nullptr) return nullptr;
     set_file_pointer(file, f);
     return file;
@@ -30,7 +34,7 @@ Node* bi_close(Node* args) {
     check_no_more_args(args);
     if (!filep(file)) error_raise("bad argument type", file);
     if (file_pointer(file) == nullptr) error_fail("file not open");
-    close_file_node(file);
+    if (!close_file_node(file)) error_fail("file write failed");
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include "eval/errors.h"
 #include "eval/protect.h"
+#include "io/file_names.h"
 #include "memory/symbols.h"
 #include "pc/console.h"
 #include "toplevel/globals.h"
@@ -12,6 +13,7 @@
 bool at_line_start = true;
 std::int16_t read_depth = 0;
 std::int64_t output_count = 0;
+std::uint64_t input_taken = 0;
 
 static void write_prompt() {
     char buf[32];
@@ -32,7 +34,7 @@ static Node* queue_head_fixnum(Node* head) {
     return car(head);
 }
 
-int stream_getc(Node* s) {
+static int stream_take(Node* s) {
     if (s == nullptr) return -1;
     if (s->type == NodeType::CONS) {
         Node* head = car(s);
@@ -59,6 +61,12 @@ int stream_getc(Node* s) {
     return c;
 }
 
+int stream_getc(Node* s) {
+    int c = stream_take(s);
+    if (c != -1) ++input_taken;
+    return c;
+}
+
 int stream_peek(Node* s) {
     if (s == nullptr) return -1;
     if (s->type == NodeType::CONS) {
@@ -75,6 +83,8 @@ void stream_putc(Node* s, int c) {
     ++output_count;
     if (s == nullptr) return;
     if (s->type == NodeType::CONS) {
+        // The new cell is linked to the last cell, which must be a CONS.
+        if (cdr(s) != nullptr && !consp(cdr(s))) error_fail("bad stream");
         Node* cell = nullptr;
         ProtectMark m = protect_push(&cell);
         cell = make_cons_car(nullptr);
@@ -88,7 +98,11 @@ void stream_putc(Node* s, int c) {
         return;
     }
     std::FILE* f = file_pointer(s);
-    if (f != nullptr) console_putc(c, f);
+    if (f == nullptr) return;
+    if (f == stdout || f == stdin)
+        console_putc(c, f);
+    else
+        write_file_byte(f, c);
 }
 
 void stream_puts(Node* s, const char* text) {
@@ -102,19 +116,28 @@ void stream_newline(Node* s) { stream_putc(s, '\n'); }
 static Node console_in_node{NodeType::FILE_STREAM, 0, 0, {.file = stdin}, {.saved = NO_SAVED_CHAR}};
 static Node console_out_node{NodeType::FILE_STREAM, 0, 0, {.file = stdout}, {.saved = NO_SAVED_CHAR}};
 
-static bool usable_stream(Node* s) {
-    return s == nullptr || s->type == NodeType::CONS ||
-           (s->type == NodeType::FILE_STREAM && file_pointer(s) != nullptr);
+static bool open_file_node(Node* s) { return s->type == NodeType::FILE_STREAM && file_pointer(s) != nullptr; }
+
+// An unnamed stream the system reads must have a well-formed head, one it
+// writes a well-formed tail: otherwise every error line or prompt would
+// meet "bad stream" again.
+static bool readable_queue(Node* s) {
+    Node* head = car(s);
+    return head == nullptr || (consp(head) && fixnump(car(head)));
 }
+
+static bool writable_queue(Node* s) { return cdr(s) == nullptr || consp(cdr(s)); }
 
 Node* std_input() {
     Node* s = symbol_value(s_standard_input);
-    return usable_stream(s) ? s : &console_in_node;
+    if (s == nullptr || open_file_node(s) || (consp(s) && readable_queue(s))) return s;
+    return &console_in_node;
 }
 
 Node* std_output() {
     Node* s = symbol_value(s_standard_output);
-    return usable_stream(s) ? s : &console_out_node;
+    if (s == nullptr || open_file_node(s) || (consp(s) && writable_queue(s))) return s;
+    return &console_out_node;
 }
 
 void std_puts(const char* text) { stream_puts(std_output(), text); }

@@ -10,6 +10,9 @@
 extern bool at_line_start;
 extern std::int16_t read_depth;
 extern std::int64_t output_count;
+// Characters taken from any stream since start-up: a loop that reads can
+// tell whether an attempt to read got anywhere.
+extern std::uint64_t input_taken;
 
 int stream_getc(Node* s);
 int stream_peek(Node* s);
@@ -20,9 +23,10 @@ void std_puts(const char* text);
 
 // The streams the system itself reads and writes: the global values of
 // *STANDARD-INPUT* and *STANDARD-OUTPUT*, or the console when the value
-// is not a stream that can be used (not NIL, an unnamed stream or an open
-// FILE node), so that a bad assignment never silences the error lines or
-// crashes the top level.
+// is not a stream that can be used (not NIL, an open FILE node, or an
+// unnamed stream whose head can be read from, for input, or whose tail can
+// be written to, for output), so that a bad assignment never silences the
+// error lines or crashes the top level, and every input is read.
 Node* std_input();
 Node* std_output();
 void discard_input_line();

@@ -6,6 +6,12 @@
 // walks the frames of current_env, then takes the global value. A frame or
 // binding that is not a cons ends that walk, so a hand-built environment can
 // never make a lookup crash.
+//
+// A program may assign *OBARRAY*. A table of 199 buckets then becomes the
+// one that names are interned in; any other value is no table, and the one
+// made at start-up stands in for it. That first table stays a root of the
+// collector whatever *OBARRAY* holds, so the system's own symbols, which it
+// keeps in globals, are never collected.
 #include "memory/symbols.h"
 #include <cstring>
 #include "eval/protect.h"
@@ -14,6 +20,13 @@
 #include "toplevel/globals.h"
 
 Node* unbound_symbol = nullptr;
+static Node* system_obarray = nullptr;
+
+static Node* obarray_table() {
+    Node* t = symbol_value(obarray_symbol);
+    if (t != nullptr && t->type == NodeType::ARRAY && vector_size(t) == OBARRAY_SIZE) return t;
+    return system_obarray;
+}
 
 ObjectLookupHook object_lookup_hook = nullptr;
 static ObjectAssignHook object_assign = nullptr;
@@ -61,7 +74,7 @@ Node* create_symbol(std::string_view name, bool is_static) {
 Node* intern(std::string_view name, bool is_static) {
     if (name == "NIL") return nullptr;
     int i = hash_name(name, OBARRAY_SIZE);
-    Node* table = symbol_value(obarray_symbol);
+    Node* table = obarray_table();
     for (Node* p = vector_element(table, i); consp(p); p = cdr(p)) {
         Node* sym = car(p);
         if (symbolp(sym) && name_matches(sym, name)) return sym;
@@ -70,7 +83,7 @@ Node* intern(std::string_view name, bool is_static) {
     ProtectMark m = protect_push(&cell);
     cell = make_cons_cdr(vector_element(table, i));
     set_car(cell, create_symbol(name, is_static));
-    table = symbol_value(obarray_symbol);
+    table = obarray_table();
     set_vector_element(table, i, cell);
     protect_restore(m);
     return car(cell);
@@ -82,6 +95,8 @@ void symbols_init() {
     obarray_symbol = create_symbol("*OBARRAY*", true);
     set_symbol_value(obarray_symbol, nullptr);
     set_symbol_value(obarray_symbol, make_vector(OBARRAY_SIZE));
+    system_obarray = symbol_value(obarray_symbol);
+    collector_add_root(&system_obarray);
     Node* cell = make_cons_car(obarray_symbol);
     set_vector_element(symbol_value(obarray_symbol), hash_name("*OBARRAY*", OBARRAY_SIZE), cell);
     unbound_symbol = intern_static("*UNBOUND*");

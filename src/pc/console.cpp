@@ -151,6 +151,13 @@ int read_raw(std::FILE* f, bool console) {
     return c == EOF ? -1 : c;
 }
 
+void unread_raw(int c, std::FILE* f, bool console) {
+    if (console)
+        platform::stream_unread_byte(c);
+    else
+        std::ungetc(c, f);
+}
+
 int read_dos_text(std::FILE* f, bool console) {
     if (console && interrupt_pending) {
         interrupt_pending = false;
@@ -158,7 +165,7 @@ int read_dos_text(std::FILE* f, bool console) {
     }
     int c = read_raw(f, console);
     if (c == CTRL_Z) {
-        std::ungetc(c, f);
+        unread_raw(c, f, console);
         return -1;
     }
     if (c != 13) return c;
@@ -167,7 +174,7 @@ int read_dos_text(std::FILE* f, bool console) {
     if (next == platform::STREAM_INTERRUPTED)
         interrupt_pending = true;
     else if (next >= 0)
-        std::ungetc(next, f);
+        unread_raw(next, f, console);
     return 13;
 }
 

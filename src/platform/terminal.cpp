@@ -141,7 +141,7 @@ void install(int sig, void (*handler)(int), struct sigaction* old) {
     struct sigaction sa {};
     sa.sa_handler = handler;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;
+    sa.sa_flags = SA_RESTART;  // an interrupted write goes on; the key wait polls
     struct sigaction before {};
     sigaction(sig, nullptr, &before);
     if (before.sa_handler == SIG_IGN) return;  // e.g. SIGHUP under nohup stays ignored

@@ -9,6 +9,7 @@
 // leaves a wide margin; the 512 MiB stack once needed for deep data is not.
 // A larger protect stack (--stack) gets room for each entry besides.
 #include <pthread.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cerrno>
@@ -26,6 +27,7 @@
 #include "pc/console.h"
 #include "pc/line_editor.h"
 #include "platform/png_writer.h"
+#include "platform/stream_backend.h"
 #include "toplevel/builtins.h"
 #include "toplevel/globals.h"
 
@@ -100,7 +102,7 @@ static int run_top_level(int argc, char** argv, bool quiet) {
     } while (!input_ended);
     context_end(&top_context);
     console_flush();
-    return 0;
+    return platform::standard_output_failed() ? 1 : 0;
 }
 
 static void* interpreter_thread(void* p) {
@@ -231,6 +233,9 @@ static int parse_options(int argc, char** argv, Settings& settings) {
 }
 
 int main(int argc, char** argv) {
+    // A file that reaches the file-size limit fails its writes (and says
+    // so) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     Settings settings;
     int first_file = parse_options(argc, argv, settings);
     if (first_file == -1) return 0;

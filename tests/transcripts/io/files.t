@@ -148,21 +148,27 @@ error: file not open - (CLOSE F)
 2:> [ abort to previous level ]
 1:> [ abort to previous level ]
 > 
-=== writing to an input file or a full device loses nothing else and never fails
+=== writing to an input file or a full device fails with an error and loses nothing else
+(setq *breakenable* nil)
 (and (setq f (openo "in.txt")) t) (princ "kept" f) (close f)
-(and (setq f (openi "in.txt")) t) (princ "ignored" f) (read-line f) (close f)
-(and (setq f (openo "/dev/full")) t) (princ "no room" f) (close f)
+(and (setq f (openi "in.txt")) t)
+(princ "ignored" f)
+(read-line f)
+(close f)
+(and (setq f (openo "/dev/full")) t) (princ "no room" f)
+(close f)
 --- output
+> NIL
 > T
 "kept"
 NIL
 > T
-"ignored"
-"kept"
-NIL
+> error: file write failed - (PRINC "ignored" F)
+> "kept"
+> NIL
 > T
 "no room"
-NIL
+> error: file write failed - (CLOSE F)
 > 
 === console input: read, read-line, read-char and peek-char
 (read) (a b)

@@ -1,0 +1,5 @@
+(catch 'k (throw 'k 1))
+(errset (car 1) t)
+(prog ((i 0)) (go b) a (return i) b (setq i 2) (go a))
+(car nil 1)
+(clean-up)

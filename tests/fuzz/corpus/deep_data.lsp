@@ -1,0 +1,8 @@
+(setq x nil)
+(dotimes (i 300) (setq x (list x (make-array 1))))
+(gc)
+(equal x x)
+(subst 1 nil x)
+(setq q (cons nil 'tail))
+(princ 1 q)
+(print x (cons nil nil))

@@ -1,0 +1,7 @@
+(setq *breakenable* nil)
+(car 1)
+(setq *tracenable* t)
+(setq *breakenable* t)
+(undefined-fn)
+(baktrace 2)
+(continue)

@@ -1,0 +1,8 @@
+(setq f (openo "x.lsp"))
+(print (quote (setq y 2)) f)
+(close f)
+(load "x")
+(setq g (openi "x.lsp"))
+(read g)
+(read-line g)
+(close g)

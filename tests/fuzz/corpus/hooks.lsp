@@ -1,0 +1,5 @@
+(setq *evalhook* (lambda (f e) (evalhook f nil nil e)))
+(+ 1 2)
+(setq *evalhook* nil)
+(apply '+ '(1 2))
+(funcall (lambda (x &optional (y 2) &rest z &aux w) (list x y z w)) 1)

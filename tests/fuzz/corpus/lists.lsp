@@ -1,0 +1,5 @@
+(setq l '(1 2 (3 . 4) "s" #(a b)))
+(mapcar 'print l)
+(subst 9 2 l)
+(nconc (list 1) (list 2))
+(rplacd (last l) nil)

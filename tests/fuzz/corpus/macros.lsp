@@ -1,0 +1,6 @@
+(defmacro m (x) (list 'quote x))
+(m (a b))
+`(1 ,(+ 1 1) ,@(list 3 4))
+(let* ((a 1) (b a)) (list a b))
+(dotimes (i 3) (print i))
+(dolist (x '(1 2)) (print x))

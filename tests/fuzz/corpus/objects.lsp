@@ -1,0 +1,5 @@
+(setq c (class :new (quote (x)) (quote (n))))
+(c :answer :setx (quote (v)) (quote ((setq x v) self)))
+(setq o (c :new))
+(o :setx 5)
+(o :show)

@@ -1,0 +1,7 @@
+(cls)
+(gotoxy 3 4)
+(mode 4)
+(point 10 10 1)
+(line 0 0 50 50 2)
+(mode 3)
+(color 7)

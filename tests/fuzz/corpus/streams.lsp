@@ -1,0 +1,7 @@
+(setq s (cons nil nil))
+(princ "abc" s)
+(read-line s)
+(write-char 65 s)
+(read-char s)
+(peek-char t s)
+(flatsize (quote (a "b")))

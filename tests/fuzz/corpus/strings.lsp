@@ -1,0 +1,8 @@
+(strcat "ab" "cd")
+(substr "hello" 2 3)
+(setq a (make-array 3))
+(setf (aref a 1) 'q)
+(string-search "l" "hello")
+(symbol-name 'foo)
+(putprop 'p 1 'k)
+(get 'p 'k)
