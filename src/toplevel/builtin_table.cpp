@@ -8,7 +8,6 @@
 #include "toplevel/builtins.h"
 #include <array>
 #include <cstddef>
-#include <string_view>
 #include "builtins/arith.h"
 #include "builtins/eval_forms.h"
 #include "builtins/lists.h"
@@ -27,7 +26,7 @@ constexpr BuiltinLibrary libraries[] = {
     pc_library,  // named by no order: entered after all the others
 };
 
-constexpr std::string_view builtin_order[] = {
+constexpr const char* builtin_order[] = {
     "EVAL",
     "APPLY",
     "FUNCALL",
@@ -209,42 +208,43 @@ constexpr std::size_t row_count() {
     return n;
 }
 
-// A row is told apart by its library and index, as one function may stand
-// in two rows (NULL and NOT).
-struct RowPlace {
-    std::size_t library, index;
-};
+constexpr bool same_name(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+// The rows of all libraries one after another; a row is told apart by its
+// place there, as one function may stand in two rows (NULL and NOT).
+constexpr std::array<BuiltinEntry, row_count()> all_rows() {
+    std::array<BuiltinEntry, row_count()> rows{};
+    std::size_t n = 0;
+    for (BuiltinLibrary lib : libraries)
+        for (const BuiltinEntry& row : lib) rows[n++] = row;
+    return rows;
+}
 
 constexpr std::array<BuiltinEntry, row_count()> assemble() {
+    constexpr auto rows = all_rows();
     std::array<BuiltinEntry, row_count()> table{};
-    std::array<RowPlace, row_count()> taken{};
+    std::array<bool, row_count()> taken{};
     std::size_t filled = 0;
-    auto take = [&](std::size_t l, std::size_t i) {
-        taken[filled] = {l, i};
-        table[filled++] = libraries[l][i];
-    };
-    auto is_taken = [&](std::size_t l, std::size_t i) {
-        for (std::size_t k = 0; k < filled; ++k)
-            if (taken[k].library == l && taken[k].index == i) return true;
-        return false;
-    };
-    for (std::string_view name : builtin_order) {
-        bool found = false;
-        for (std::size_t l = 0; l < std::size(libraries); ++l)
-            for (std::size_t i = 0; i < libraries[l].size(); ++i)
-                if (name == libraries[l][i].name) {
-                    if (found || is_taken(l, i)) throw "a built-in is named twice";
-                    found = true;
-                    take(l, i);
-                }
-        if (!found) throw "a built-in of the order is in no library";
+    for (const char* name : builtin_order) {
+        std::size_t found = rows.size();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (same_name(name, rows[i].name)) {
+                if (found != rows.size() || taken[i]) throw "a built-in is named twice";
+                found = i;
+            }
+        if (found == rows.size()) throw "a built-in of the order is in no library";
+        taken[found] = true;
+        table[filled++] = rows[found];
     }
-    for (std::size_t l = 0; l < std::size(libraries); ++l)
-        for (std::size_t i = 0; i < libraries[l].size(); ++i)
-            if (!is_taken(l, i)) take(l, i);
-    for (std::size_t a = 0; a < table.size(); ++a)
-        for (std::size_t b = a + 1; b < table.size(); ++b)
-            if (std::string_view(table[a].name) == table[b].name) throw "a built-in is named twice";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (taken[i]) continue;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (k != i && same_name(rows[i].name, rows[k].name)) throw "a built-in is named twice";
+        table[filled++] = rows[i];
+    }
     return table;
 }
 

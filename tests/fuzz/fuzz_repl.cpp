@@ -170,12 +170,12 @@ void initialise_interpreter() {
     context_begin(&ctx, CTX_TOPLEVEL | CTX_ERROR, &marker);
     int code = context_run(&ctx, [] {
         initialize();
-        define_builtin("DOS", KIND_SUBR, fuzz_dos);
-        define_builtin("EXIT", KIND_SUBR, fuzz_exit);
-        define_builtin("OPENI", KIND_SUBR, fuzz_openi);
-        define_builtin("OPENO", KIND_SUBR, fuzz_openo);
-        define_builtin("LOAD", KIND_SUBR, fuzz_load);
-        define_builtin("EXPAND", KIND_SUBR, fuzz_expand);
+        define_builtin({"DOS", KIND_SUBR, fuzz_dos});
+        define_builtin({"EXIT", KIND_SUBR, fuzz_exit});
+        define_builtin({"OPENI", KIND_SUBR, fuzz_openi});
+        define_builtin({"OPENO", KIND_SUBR, fuzz_openo});
+        define_builtin({"LOAD", KIND_SUBR, fuzz_load});
+        define_builtin({"EXPAND", KIND_SUBR, fuzz_expand});
         take_snapshot();
     });
     context_end(&ctx);
