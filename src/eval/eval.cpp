@@ -12,7 +12,6 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
-#include "pc/console.h"
 #include "toplevel/globals.h"
 
 static Node* default_trace[TRACE_SIZE];
@@ -20,6 +19,8 @@ Node** trace_stack = default_trace;
 std::int32_t trace_size = TRACE_SIZE;
 std::int32_t trace_index = -1;
 std::int16_t poll_counter = 0;
+static void no_poll() {}
+void (*break_key_poll)() = no_poll;
 
 static SendHook send_message_hook = nullptr;
 void set_send_hook(SendHook hook) { send_message_hook = hook; }
@@ -68,7 +69,7 @@ Node* current_form() {
 [[gnu::always_inline]] static inline Node* eval_form_inline(Node* expr) {
     if (--poll_counter <= 0) {
         poll_counter = POLL_INTERVAL;
-        poll_break_keys();
+        break_key_poll();
     }
     if (symbol_value(s_evalhook) != nullptr) return call_eval_hook(expr);
     // A number, a string or NIL is its own value: nothing can happen while it

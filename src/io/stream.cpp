@@ -7,12 +7,15 @@
 #include "eval/protect.h"
 #include "io/file_names.h"
 #include "memory/symbols.h"
-#include "pc/console.h"
 #include "toplevel/globals.h"
 
 bool at_line_start = true;
 std::int16_t read_depth = 0;
 std::int64_t output_count = 0;
+static int plain_getc(std::FILE* f) { return std::fgetc(f); }
+static void plain_putc(int c, std::FILE* f) { std::fputc(c, f); }
+ConsoleBytes console_bytes = {plain_getc, plain_putc};
+
 std::uint64_t input_taken = 0;
 
 static void write_prompt() {
@@ -56,7 +59,7 @@ static int stream_take(Node* s) {
         write_prompt();
         at_line_start = false;
     }
-    int c = console_getc(f);
+    int c = console_bytes.getc(f);
     if (console && (c == '\n' || c == -1)) at_line_start = true;
     return c;
 }
@@ -100,7 +103,7 @@ void stream_putc(Node* s, int c) {
     std::FILE* f = file_pointer(s);
     if (f == nullptr) return;
     if (f == stdout || f == stdin)
-        console_putc(c, f);
+        console_bytes.putc(c, f);
     else
         write_file_byte(f, c);
 }

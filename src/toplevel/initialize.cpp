@@ -22,6 +22,8 @@ void define_builtin(const BuiltinEntry& row) {
 
 void initialize() {
     memory_hooks = {error_signal, error_fail, error_continuable, console_prepare_fatal, std_puts};
+    console_bytes = {console_getc, console_putc};
+    break_key_poll = poll_break_keys;
     memory_init();
     symbols_init();
     eval_init();
