@@ -1,7 +1,7 @@
 // The error and hook built-ins.
 #pragma once
 #include "builtins/library.h"
-#include "eval/errors.h"
+#include "io/break_loop.h"
 #include "memory/node.h"
 
 Node* bi_error(Node* args);

@@ -1,12 +1,11 @@
-// Error lines, nested break loops and backtraces.
-//
-// An error either enters a break loop (when *BREAKENABLE* is non-NIL) or
-// goes straight to the nearest error target, which prints the line only if
-// its print flag is non-NIL. A break loop is a read-eval-print loop run on
-// top of the interrupted computation, in its environment.
-#include "eval/errors.h"
+// Error lines, nested break loops and backtraces: what an error shows and
+// the read-eval-print loop it may enter (error_hooks of eval/errors.h point
+// here). A break loop is a read-eval-print loop run on top of the
+// interrupted computation, in its environment.
+#include "io/break_loop.h"
 #include "builtins/args.h"
 #include "eval/context.h"
+#include "eval/errors.h"
 #include "eval/eval.h"
 #include "eval/protect.h"
 #include "io/printer.h"
@@ -15,33 +14,7 @@
 #include "memory/symbols.h"
 #include "toplevel/globals.h"
 
-std::int16_t break_level = 0;
-
-// Before the special variables exist (early in initialisation) errors go
-// straight to the initialisation context.
-static bool break_enabled() { return s_breakenable != nullptr && symbol_value(s_breakenable) != nullptr; }
-
-void error_fail(const char* message) { error_raise(message, current_form()); }
-
-void error_raise(const char* message, Node* value) {
-    if (!break_enabled()) jump_error_target(message, value);
-    break_loop("error", nullptr, message, value, false);
-    // A break loop for an error that cannot be continued never returns.
-    jump_error_target(nullptr, nullptr);
-}
-
-void error_continuable(const char* cont_message, const char* message, Node* value) {
-    if (!break_enabled()) jump_error_target(message, value);
-    break_loop("error", cont_message, message, value, true);
-}
-
-void error_signal(const char* message) { jump_error_target(message, unbound_symbol); }
-
-void error_break(const char* message, Node* value) {
-    break_loop("break", nullptr, message, value, true);
-}
-
-void print_error(const char* header, const char* cont_message, const char* message, Node* value) {
+void print_error_line(const char* header, const char* cont_message, const char* message, Node* value) {
     if (s_standard_output == nullptr) return;  // nowhere to write yet
     // Printing to an unnamed stream allocates, so the value is held while it
     // prints (unless the protect stack is full, which is what the error may
@@ -71,7 +44,7 @@ void print_error(const char* header, const char* cont_message, const char* messa
 
 void break_loop(const char* header, const char* cont_message, const char* message, Node* value,
                 bool continuable) {
-    print_error(header, cont_message, message, value);
+    print_error_line(header, cont_message, message, value);
     discard_input_line();
     if (symbol_value(s_tracenable) != nullptr) {
         Node* limit = symbol_value(s_tracelimit);

@@ -3,6 +3,7 @@
 // variables, in that order.
 #include "eval/errors.h"
 #include "eval/eval.h"
+#include "io/break_loop.h"
 #include "io/reader.h"
 #include "io/stream.h"
 #include "memory/collector.h"
@@ -23,6 +24,7 @@ void define_builtin(const BuiltinEntry& row) {
 void initialize() {
     memory_hooks = {error_signal, error_fail, error_continuable, console_prepare_fatal, std_puts};
     console_bytes = {console_getc, console_putc};
+    error_hooks = {print_error_line, break_loop};
     break_key_poll = poll_break_keys;
     memory_init();
     symbols_init();
