@@ -17,7 +17,7 @@ Node* bi_catch(Node* args) {
     context_begin(&ctx, CTX_THROW, tag);
     int code = context_run(&ctx, [&] { result = eval_sequence(args); });
     context_end(&ctx);
-    if (code == CTX_THROW) result = jump_value;
+    if (code == CTX_THROW) result = jump_take();
     protect_restore(m);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "eval/eval.h"
 #include <cstdio>
 #include <cstdlib>
+#include "eval/context.h"
 #include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/protect.h"
@@ -30,6 +31,8 @@ void eval_init() {
     poll_counter = 0;
     trace_index = -1;
     break_level = 0;
+    jump_value = nullptr;
+    collector_add_root(&jump_value);
 }
 
 bool trace_set_size(long entries) {

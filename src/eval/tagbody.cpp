@@ -34,12 +34,12 @@ bool run_tag_body(Node* body, Node** result) {
                 if (consp(car(stmt))) eval_form(car(stmt));
         });
         if (code != CTX_GO) break;
-        stmt = jump_value;
+        stmt = jump_take();
     }
     context_end(&ctx);
     protect_restore(m);
     if (code == CTX_RETURN) {
-        *result = jump_value;
+        *result = jump_take();
         return true;
     }
     *result = nullptr;
