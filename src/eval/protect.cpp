@@ -30,10 +30,10 @@ long protect_bytes() { return static_cast<long>((protect_end - protect_base) * s
 void protect_overflow() { memory_signal("evaluation stack overflow"); }
 
 #ifdef MORVA_CHECK_PROTECT
-void protect_bad_restore(ProtectMark mark) {
-    std::fprintf(stderr, "internal error: protect stack restored to entry %ld of %ld with %ld in use\n",
-                 static_cast<long>(protect_end - mark), static_cast<long>(protect_end - protect_base),
-                 static_cast<long>(protect_end - protect_top));
+void protect_fault(ProtectMark mark) {
+    std::fprintf(stderr, "internal error: protect stack unbalanced: %ld entries in use, %ld wanted (of %ld)\n",
+                 static_cast<long>(protect_end - protect_top), static_cast<long>(protect_end - mark),
+                 static_cast<long>(protect_end - protect_base));
     std::abort();
 }
 #endif

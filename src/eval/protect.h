@@ -38,8 +38,8 @@ using ProtectMark = Node***;
 #if defined(MORVA_GC_STRESS) || !defined(NDEBUG)
 #define MORVA_CHECK_PROTECT 1
 // Ends the program: a restore to `mark` would add entries to the stack or
-// leave its storage.
-[[noreturn]] void protect_bad_restore(ProtectMark mark);
+// leave its storage, or the stack is not at `mark` where it must be.
+[[noreturn]] void protect_fault(ProtectMark mark);
 #endif
 
 // Registers the variables in the order given, keeping their values. The
@@ -67,10 +67,21 @@ inline ProtectMark protect_push(T... addrs) {
     return mark;
 }
 
+// In the checking builds: ends the program unless the stack is at `mark`
+// (the top level checks after each expression that nothing stayed behind).
+inline void protect_check_at(ProtectMark mark) {
+#ifdef MORVA_CHECK_PROTECT
+    if (protect_top != mark) [[unlikely]]
+        protect_fault(mark);
+#else
+    (void)mark;
+#endif
+}
+
 inline void protect_restore(ProtectMark mark) {
 #ifdef MORVA_CHECK_PROTECT
     if (mark < protect_top || mark > protect_end) [[unlikely]]
-        protect_bad_restore(mark);
+        protect_fault(mark);
 #endif
     protect_top = mark;
 }

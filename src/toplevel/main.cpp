@@ -69,7 +69,7 @@ static int run_top_level(int argc, char** argv, bool quiet) {
     // the top level's context is begun, so that every jump back here leaves
     // it registered.
     Node* toplevel_expr = nullptr;
-    protect_push(&toplevel_expr);
+    ProtectMark top_mark = protect_push(&toplevel_expr);
 
     Context top_context;
     context_begin(&top_context, CTX_TOPLEVEL | CTX_ERROR, s_true);
@@ -97,10 +97,12 @@ static int run_top_level(int argc, char** argv, bool quiet) {
                 }
                 toplevel_expr = eval_form(toplevel_expr);
                 std_print(toplevel_expr);
+                protect_check_at(top_mark - 1);  // only toplevel_expr registered
             }
         });
     } while (!input_ended);
     context_end(&top_context);
+    protect_restore(top_mark);
     console_flush();
     return platform::standard_output_failed() ? 1 : 0;
 }

@@ -61,8 +61,8 @@ TEST(RootingDeathTest, ARestoreThatWouldAddEntriesEnds) {
     ensure_interpreter();
     Node* a = nullptr;
     ProtectMark m = protect_push(&a);
-    EXPECT_DEATH(protect_restore(m - 5), "protect stack restored to entry");
-    EXPECT_DEATH(protect_restore(protect_end + 1), "protect stack restored to entry");
+    EXPECT_DEATH(protect_restore(m - 5), "protect stack unbalanced");
+    EXPECT_DEATH(protect_restore(protect_end + 1), "protect stack unbalanced");
     protect_restore(m);
 }
 #endif
