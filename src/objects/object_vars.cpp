@@ -22,8 +22,7 @@
 //   the outermost frame of current_env has SELF as its last binding. The
 //   answer for one environment is kept until current_env changes or a
 //   collection runs (after which a cell may stand for a new frame).
-#include "builtins/eval_forms.h"
-#include "eval/error_builtins.h"
+#include "builtins/library.h"
 #include "eval/errors.h"
 #include "eval/protect.h"
 #include "memory/collector.h"
@@ -127,12 +126,9 @@ static bool method_environment_current() {
 }
 
 // A closure made now would keep the method's frame: the forms that make one
-// are found by the built-in that the head symbol names.
+// are found by the built-in that the head symbol names, whose row says so.
 static bool makes_closures(Node* value) {
-    if (!fsubrp(value) && !subrp(value)) return false;
-    SubrFn f = subr_entry(value);
-    return f == bi_lambda || f == bi_function || f == bi_defun || f == bi_defmacro ||
-           f == bi_evalhook;
+    return (fsubrp(value) || subrp(value)) && (subr_flags(value) & BUILTIN_MAKES_CLOSURE) != 0;
 }
 
 static void note_closure_maker(Node* sym) {
