@@ -14,8 +14,8 @@
 #include "builtins/symbols_strings.h"
 #include "eval/control.h"
 #include "eval/error_builtins.h"
-#include "io/io_builtins.h"
-#include "memory/memory_builtins.h"
+#include "builtins/io_builtins.h"
+#include "builtins/memory_builtins.h"
 #include "pc/pc_builtins.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "eval/protect.h"
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/stream.h"

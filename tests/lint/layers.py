@@ -50,14 +50,6 @@ FILE_LAYERS = {
     "eval/error_builtins.h": "builtins",
     "eval/loops.cpp": "builtins",
     "eval/tagbody.cpp": "builtins",
-    "io/char_builtins.cpp": "builtins",
-    "io/file_builtins.cpp": "builtins",
-    "io/io_builtins.h": "builtins",
-    "io/print_builtins.cpp": "builtins",
-    "io/loader.cpp": "builtins",
-    "io/read_line.cpp": "builtins",
-    "memory/memory_builtins.cpp": "builtins",
-    "memory/memory_builtins.h": "builtins",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <algorithm>
 #include <cstring>
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "eval/protect.h"
 #include "memory/symbols.h"
 #include "support.h"

@@ -12,7 +12,7 @@
 #include <regex>
 #include <string>
 #include "eval/protect.h"
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "memory/symbols.h"
 #include "memory/walk_stack.h"
 #include "support.h"

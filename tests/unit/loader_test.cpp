@@ -3,7 +3,7 @@
 #include <dirent.h>
 #include <cstdio>
 #include <string>
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "memory/symbols.h"
 #include "support.h"
 

@@ -4,7 +4,7 @@
 #include "eval/errors.h"
 #include "eval/protect.h"
 #include "io/file_names.h"
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "toplevel/globals.h"
 
 // The FILE node is made first, so that once the file is open it always has

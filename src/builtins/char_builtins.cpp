@@ -5,7 +5,7 @@
 #include "builtins/args.h"
 #include "eval/protect.h"
 #include "io/io_args.h"
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "io/reader.h"
 #include "io/stream.h"
 #include "toplevel/globals.h"

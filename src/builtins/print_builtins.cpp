@@ -4,7 +4,7 @@
 #include <cstdint>
 #include "builtins/args.h"
 #include "io/io_args.h"
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "io/printer.h"
 #include "io/stream.h"
 #include "toplevel/globals.h"
