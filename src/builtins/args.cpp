@@ -8,7 +8,7 @@
 #include "eval/protect.h"
 #include "memory/symbols.h"
 #include "memory/walk_stack.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 void args_too_few() { error_fail("too few arguments"); }
 void args_too_many() { error_fail("too many arguments"); }

@@ -8,7 +8,7 @@
 #include "builtins/io_builtins.h"
 #include "io/reader.h"
 #include "io/stream.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static Node* char_or_nil(int c) { return c == -1 ? nullptr : make_fixnum(c); }
 

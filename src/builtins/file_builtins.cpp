@@ -5,7 +5,7 @@
 #include "eval/protect.h"
 #include "io/file_names.h"
 #include "builtins/io_builtins.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // The FILE node is made first, so that once the file is open it always has
 // a node that closes it, even if a later allocation fails.

@@ -10,7 +10,7 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/stream.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // A name whose last component has no period gets the default extension. The extended name is
 // built in a STRING node of exactly the length needed, so a name of any

@@ -3,7 +3,7 @@
 #include "eval/errors.h"
 #include "memory/collector.h"
 #include "memory/node_types.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // (GC)
 Node* bi_gc(Node* args) {

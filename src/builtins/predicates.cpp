@@ -2,7 +2,7 @@
 #include "builtins/args.h"
 #include "builtins/lists.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static Node* truth(bool b) { return b ? s_true : nullptr; }
 

@@ -7,7 +7,7 @@
 #include "builtins/io_builtins.h"
 #include "io/printer.h"
 #include "io/stream.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static Node* print_value(Node* args, bool escape, bool newline) {
     Node* value = fetch_arg(args);

@@ -12,7 +12,7 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // (QUOTE form)
 Node* bi_quote(Node* args) {

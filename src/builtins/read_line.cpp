@@ -8,7 +8,7 @@
 #include "builtins/io_builtins.h"
 #include "io/stream.h"
 #include "io/text_buffer.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 Node* bi_read_line(Node* args) {
     TextBuffer b;

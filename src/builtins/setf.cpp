@@ -7,7 +7,7 @@
 #include "eval/errors.h"
 #include "eval/protect.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // Stores value through the place form (head . arguments). The caller keeps
 // value registered; `held` and `held2` keep fetched arguments that must

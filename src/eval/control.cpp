@@ -6,7 +6,7 @@
 #include "eval/control_shared.h"
 #include "eval/eval.h"
 #include "eval/protect.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 Node* eval_sequence(Node* forms) {
     Node* value = nullptr;

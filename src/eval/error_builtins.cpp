@@ -10,7 +10,7 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // The message strings stay in this call's argument list, which our caller
 // keeps registered for as long as the break loop runs on top of us.

@@ -8,7 +8,7 @@
 #include "eval/context.h"
 #include "eval/eval.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 void no_print(const char*, const char*, const char*, Node*) {}

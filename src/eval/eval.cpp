@@ -13,7 +13,7 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static Node* default_trace[TRACE_SIZE];
 Node** trace_stack = default_trace;

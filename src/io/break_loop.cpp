@@ -12,7 +12,7 @@
 #include "io/reader.h"
 #include "io/stream.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 void print_error_line(const char* header, const char* cont_message, const char* message, Node* value) {
     if (s_standard_output == nullptr) return;  // nowhere to write yet

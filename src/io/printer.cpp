@@ -11,7 +11,7 @@
 
 #include "io/stream.h"
 #include "memory/walk_stack.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 void format_flonum(char* buf, double v) { std::snprintf(buf, 32, "%g", v); }
 

@@ -18,7 +18,7 @@
 #include "io/stream.h"
 #include "io/text_buffer.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "eval/protect.h"
 #include "io/reader.h"
 #include "io/stream.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "eval/protect.h"
 #include "io/file_names.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 bool at_line_start = true;
 std::int16_t read_depth = 0;

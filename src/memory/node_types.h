@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include "memory/node.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // Which payload fields of a node hold nodes.
 enum class NodeShape : std::uint8_t {

@@ -17,7 +17,7 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 #include "memory/memory_hooks.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 Node* unbound_symbol = nullptr;
 static Node* system_obarray = nullptr;

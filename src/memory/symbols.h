@@ -7,7 +7,7 @@
 #include "eval/env_census.h"
 #include "memory/collector.h"
 #include "memory/node.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 inline constexpr int OBARRAY_SIZE = 199;
 

@@ -6,7 +6,7 @@
 #include "io/printer.h"
 #include "io/stream.h"
 #include "objects/objects.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static int list_length(Node* list) {
     int n = 0;

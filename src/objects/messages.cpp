@@ -6,7 +6,7 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 #include "objects/objects.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 FoundMethod find_method(Node* cls, Node* selector) {
     for (Node* c = cls; objectp(c); c = object_slot(c, SLOT_SUPERCLASS)) {

@@ -28,7 +28,7 @@
 #include "memory/collector.h"
 #include "memory/symbols.h"
 #include "objects/objects.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // ---- when the step is entered -----------------------------------------------
 

@@ -6,7 +6,7 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 Node* class_class = nullptr;
 Node* object_class = nullptr;

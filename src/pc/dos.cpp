@@ -9,7 +9,7 @@
 #include "pc/console.h"
 #include "pc/screen_builtins.h"
 #include "platform/backend.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // (DOS command)
 Node* bi_dos(Node* args) {

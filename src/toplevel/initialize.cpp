@@ -12,7 +12,7 @@
 #include "objects/objects.h"
 #include "pc/console.h"
 #include "toplevel/builtins.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 void define_builtin(const BuiltinEntry& row) {
     Node* sym = intern_static(row.name);

@@ -29,7 +29,7 @@
 #include "platform/png_writer.h"
 #include "platform/stream_backend.h"
 #include "toplevel/builtins.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static const char* const BANNER =
     "MORVA version 1.6, an object Lisp for the PC, re-created for Linux in 2026";

@@ -35,7 +35,7 @@
 #include "objects/objects.h"
 #include "platform/headless.h"
 #include "toplevel/builtins.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

@@ -38,8 +38,6 @@ FILE_LAYERS = {
     "eval/protect.cpp": "memory",
     "eval/env_census.h": "memory",
     "eval/env_census.cpp": "memory",
-    "toplevel/globals.h": "memory",
-    "toplevel/globals.cpp": "memory",
     # special forms and built-ins, whatever folder they sit in
     "eval/binding.cpp": "builtins",
     "eval/catch.cpp": "builtins",

@@ -16,7 +16,7 @@
 #include "memory/symbols.h"
 #include "memory/walk_stack.h"
 #include "support.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "io/stream.h"
 #include "memory/symbols.h"
 #include "support.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

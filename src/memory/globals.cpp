@@ -1,5 +1,5 @@
 // The system's references to its own symbols, and the special variables.
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 #include <cstdio>
 #include "memory/symbols.h"
 
