@@ -37,6 +37,13 @@ Node* fetch_stream_arg(Node*& cursor) {
     error_raise("bad argument type", arg);
 }
 
+Node* fetch_optional_stream(Node*& args, Node* default_symbol) {
+    if (consp(args)) return fetch_stream_arg(args);
+    Node* s = symbol_value(default_symbol);
+    if (s != nullptr && !consp(s) && !filep(s)) error_raise("bad argument type", s);
+    return s;
+}
+
 TestSelection fetch_test_keyword(Node*& cursor) {
     if (!consp(cursor)) return TestSelection{symbol_value(s_eql), true};
     Node* key = car(cursor);

@@ -39,6 +39,12 @@ inline void check_no_more_args(Node* cursor) {
 Node* fetch_evaluated_arg(Node*& cursor);
 Node* fetch_evaluated_arg_of_type(NodeType t, Node*& cursor);
 Node* fetch_stream_arg(Node*& cursor);
+// Fetches the stream argument when one is given (NIL, an open FILE node or
+// an unnamed stream, as fetch_stream_arg checks); when it is absent, the
+// global value of the default symbol (*STANDARD-INPUT* or
+// *STANDARD-OUTPUT*), which must itself be NIL, a CONS or a FILE node:
+// anything else gives "bad argument type" with that value.
+Node* fetch_optional_stream(Node*& args, Node* default_symbol);
 
 struct TestSelection {
     Node* function;

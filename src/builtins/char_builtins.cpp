@@ -4,7 +4,6 @@
 #include <cctype>
 #include "builtins/args.h"
 #include "eval/protect.h"
-#include "io/io_args.h"
 #include "builtins/io_builtins.h"
 #include "io/reader.h"
 #include "io/stream.h"

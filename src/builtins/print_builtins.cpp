@@ -3,7 +3,6 @@
 // which writes nothing but counts every character.
 #include <cstdint>
 #include "builtins/args.h"
-#include "io/io_args.h"
 #include "builtins/io_builtins.h"
 #include "io/printer.h"
 #include "io/stream.h"

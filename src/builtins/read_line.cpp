@@ -4,7 +4,6 @@
 // length, so a line of any length costs time in proportion to its length.
 #include "builtins/args.h"
 #include "eval/protect.h"
-#include "io/io_args.h"
 #include "builtins/io_builtins.h"
 #include "io/stream.h"
 #include "io/text_buffer.h"

@@ -2,7 +2,6 @@
 // CLASS (:NEW, :ISNEW, :ANSWER). Each reads its receiver from SELF.
 #include "builtins/args.h"
 #include "eval/errors.h"
-#include "io/io_args.h"
 #include "io/printer.h"
 #include "io/stream.h"
 #include "objects/objects.h"

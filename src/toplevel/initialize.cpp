@@ -1,18 +1,24 @@
-// initialize: builds memory, the symbol table, the evaluator's stacks, the
-// object system, the built-ins, the read table, the streams and the special
-// variables, in that order.
+// The system's start and end: initialize connects the layers' hooks, then
+// builds memory, the symbol table, the evaluator's stacks, the object
+// system, the built-ins, the read table, the streams and the special
+// variables, in that order. (EXIT) ends the program through the run time's
+// normal exit, which flushes and closes the open streams; the status is 0,
+// or 1 when a write to standard output has failed.
+#include <cstdlib>
+#include "builtins/args.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "io/break_loop.h"
 #include "io/reader.h"
 #include "io/stream.h"
 #include "memory/collector.h"
+#include "memory/globals.h"
 #include "memory/memory_hooks.h"
 #include "memory/symbols.h"
 #include "objects/objects.h"
 #include "pc/console.h"
+#include "platform/stream_backend.h"
 #include "toplevel/builtins.h"
-#include "memory/globals.h"
 
 void define_builtin(const BuiltinEntry& row) {
     Node* sym = intern_static(row.name);
@@ -34,4 +40,11 @@ void initialize() {
     globals_init_first();
     read_table_init();
     globals_init_second();
+}
+
+// (EXIT)
+Node* bi_exit(Node* args) {
+    check_no_more_args(args);
+    console_flush();
+    std::exit(platform::standard_output_failed() ? 1 : 0);
 }
