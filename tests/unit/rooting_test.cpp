@@ -14,8 +14,9 @@ namespace {
 TEST(Rooting, HoldKeepsValuesAndPushSetsNil) {
     ensure_interpreter();
     Node* a = make_fixnum(1);
-    Node* b = make_fixnum(2);
-    ProtectMark m = protect_hold(&a, &b);
+    ProtectMark m = protect_hold(&a);
+    Node* b = make_fixnum(2);  // may collect: a is held, b is made after
+    protect_hold(&b);
     EXPECT_EQ(protect_top, m - 2);
     for (int i = 0; i < 3000; ++i) make_cons(nullptr, nullptr);  // garbage enough to collect
     mark_and_sweep();
@@ -34,7 +35,8 @@ TEST(Rooting, HoldKeepsValuesAndPushSetsNil) {
 // it leaves nothing held: after a THROW the thrown list is garbage again.
 TEST(Rooting, JumpValueIsARootUntilTaken) {
     ensure_interpreter();
-    jump_value = make_cons(make_fixnum(7), nullptr);
+    jump_value = make_fixnum(7);
+    jump_value = make_cons(jump_value, nullptr);  // the root holds the number meanwhile
     mark_and_sweep();
     ASSERT_TRUE(consp(jump_value));
     EXPECT_EQ(fixnum_value(car(jump_value)), 7);
