@@ -1,15 +1,21 @@
 # MORVA: `make run` builds and starts the interpreter; `make test` builds and
 # runs every test in the four build modes (optimised, collector stress,
 # AddressSanitizer + UndefinedBehaviorSanitizer, and the reference build with
-# every speed shortcut compiled out). `make fuzz` builds the libFuzzer target
-# with clang and runs it for FUZZ_SECONDS in FUZZ_JOBS processes.
+# every speed shortcut compiled out), then the differential tests, which
+# demand the same output from the optimised, reference and collector-stress
+# builds for generated programs (`make diff-long DIFF_LONG_COUNT=n` runs more).
+# `make fuzz` builds the libFuzzer target with clang and runs it for
+# FUZZ_SECONDS in FUZZ_JOBS processes.
 JOBS ?= $(shell nproc)
 ARGS ?=
+DIFF_COUNT ?= 300
+DIFF_LONG_COUNT ?= 5000
+DIFF_FIRST ?= 1
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: all deps run test test-release test-stress test-sanitize test-reference fuzz bench clean \
-        web web-serve web-test web-bench
+.PHONY: all deps run test test-release test-stress test-sanitize test-reference test-diff diff-long \
+        diff-builds fuzz bench clean web web-serve web-test web-bench
 
 all: build/morva
 
@@ -24,6 +30,7 @@ run: build/morva
 	./build/morva $(ARGS)
 
 test: test-release test-stress test-sanitize test-reference
+	$(MAKE) test-diff
 
 test-release: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -44,6 +51,23 @@ test-reference: deps
 	cmake -S . -B build-reference -DCMAKE_BUILD_TYPE=Release -DMORVA_REFERENCE=ON >/dev/null
 	cmake --build build-reference -j $(JOBS)
 	cd build-reference && ctest -j $(JOBS) --output-on-failure
+
+diff-builds: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build -j $(JOBS) --target morva
+	cmake -S . -B build-reference -DCMAKE_BUILD_TYPE=Release -DMORVA_REFERENCE=ON >/dev/null
+	cmake --build build-reference -j $(JOBS) --target morva
+	cmake -S . -B build-stress -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVA_GC_STRESS=ON >/dev/null
+	cmake --build build-stress -j $(JOBS) --target morva
+
+DIFF_RUN = python3 tests/diff/run_diff.py --optimised build/morva --reference build-reference/morva \
+	--stress build-stress/morva --jobs $(JOBS) --keep build/diff-failures --first $(DIFF_FIRST)
+
+test-diff: diff-builds
+	$(DIFF_RUN) --count $(DIFF_COUNT)
+
+diff-long: diff-builds
+	$(DIFF_RUN) --count $(DIFF_LONG_COUNT)
 
 fuzz:
 	@scripts/install-deps.sh fuzz

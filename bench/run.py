@@ -15,7 +15,7 @@ import argparse, os, shutil, signal, statistics, subprocess, sys, tempfile, thre
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-BENCHMARKS = ["fib", "tak", "lists", "loop", "deriv", "strings", "catch", "plist"]
+BENCHMARKS = ["fib", "tak", "lists", "loop", "deriv", "strings", "catch", "plist", "send"]
 
 # The result each program prints; the work sizes are written in the programs
 # and every result depends on them, so a program that does less work fails.
@@ -28,6 +28,7 @@ EXPECTED = {
     "strings": 100044,          # see strings_reference below
     "catch": 30 * 7,            # (ctak 18 12 6) 30 times
     "plist": 20000 * 50,        # 20000 passes over 50 properties
+    "send": 33 * 100000,        # counts 15, point 3, class total 15 per pass
 }
 
 

@@ -3,6 +3,7 @@
 // lexical binding, global value), pair by pair.
 #include "builtins/args.h"
 #include "builtins/eval_forms.h"
+#include "eval/protect.h"
 #include "memory/symbols.h"
 
 // (SET symbol value)
@@ -15,13 +16,19 @@ Node* bi_set(Node* args) {
 }
 
 // (SETQ symbol form ...)
+// The rest of the pairs and the symbol are held while the value form runs,
+// which may cut them out of the program. Assignment allocates nothing, so
+// the value needs no registration.
 Node* bi_setq(Node* args) {
+    Node *rest = nullptr, *sym = nullptr;
+    ProtectMark m = protect_push(&rest, &sym);
+    rest = args;
     Node* value = nullptr;
-    while (args != nullptr) {
-        Node* sym = fetch_arg_of_type(NodeType::SYMBOL, args);
-        value = fetch_evaluated_arg(args);
-        // Assignment allocates nothing, so the value needs no registration.
+    while (rest != nullptr) {
+        sym = fetch_arg_of_type(NodeType::SYMBOL, rest);
+        value = fetch_evaluated_arg(rest);
         symbol_assign(sym, value);
     }
+    protect_restore(m);
     return value;
 }

@@ -19,8 +19,7 @@ static Node* fetch_cons_and_value(Node* args, Node** value) {
 Node* bi_rplaca(Node* args) {
     Node* value;
     Node* cell = fetch_cons_and_value(args, &value);
-    census_distrust();  // the cons may be part of an environment
-    set_car(cell, value);
+    change_car(cell, value);
     return cell;
 }
 
@@ -28,8 +27,7 @@ Node* bi_rplaca(Node* args) {
 Node* bi_rplacd(Node* args) {
     Node* value;
     Node* cell = fetch_cons_and_value(args, &value);
-    census_distrust();
-    set_cdr(cell, value);
+    change_cdr(cell, value);
     return cell;
 }
 
@@ -50,10 +48,8 @@ Node* bi_nconc(Node* args) {
         if (list == nullptr) continue;
         if (first == nullptr)
             first = list;
-        else {
-            census_distrust();
-            set_cdr(last, list);
-        }
+        else
+            change_cdr(last, list);
         last = last_cons(list);
     }
     return first;

@@ -4,6 +4,7 @@
 // could change the list and leave a position reachable from nothing else.
 #include "builtins/args.h"
 #include "builtins/lists.h"
+#include "eval/env_census.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ Node* bi_delete(Node* args) {
         for (prev = result; consp(cdr(prev));) {
             p = cdr(prev);
             if (test_matches(item, car(p), sel))
-                set_cdr(prev, cdr(p));
+                change_cdr(prev, cdr(p));
             else
                 prev = p;
         }

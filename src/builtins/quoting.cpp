@@ -59,8 +59,8 @@ Node* bi_lambda(Node* args) {
 // dotted template such as `(A . ,B), read as (A COMMA B), works.
 static Node* backquote_expand(Node* tmpl) {
     if (!consp(tmpl)) return tmpl;
-    Node *head = nullptr, *value = nullptr;
-    ProtectMark m = protect_push(&head, &value);
+    Node *head = nullptr, *value = nullptr, *t = nullptr;
+    ProtectMark m = protect_push(&head, &value, &t);
     Node* last = nullptr;  // last cell of the result, reachable from head
     auto append = [&](Node* cell) {
         if (last == nullptr)
@@ -68,7 +68,7 @@ static Node* backquote_expand(Node* tmpl) {
         else
             set_cdr(last, cell);
     };
-    Node* t = tmpl;  // part of the template, kept alive by the caller's form
+    t = tmpl;  // held: a comma form may cut the rest out of the program
     for (;;) {
         if (!consp(t)) {  // NIL or an atom tail: shared as it is
             append(t);

@@ -10,13 +10,15 @@
 #include "memory/globals.h"
 
 // Stores value through the place form (head . arguments). The caller keeps
-// value registered; `held` and `held2` keep fetched arguments that must
-// survive what follows them (the evaluation of the next argument, the
-// allocation of a new property).
-static void store_place(Node* place, Node* value) {
+// value and the place registered; `held` and `held2` keep fetched arguments
+// that must survive what follows them (the evaluation of the next argument,
+// the allocation of a new property), `place` the rest of the place form
+// while an argument runs.
+static void store_place(Node* place_form, Node* value) {
+    Node *held = nullptr, *held2 = nullptr, *place = nullptr;
+    ProtectMark m = protect_push(&held, &held2, &place);
+    place = place_form;
     Node* head = fetch_arg_of_type(NodeType::SYMBOL, place);
-    Node *held = nullptr, *held2 = nullptr;
-    ProtectMark m = protect_push(&held, &held2);
     if (head == s_get) {
         held = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
         held2 = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
@@ -29,17 +31,15 @@ static void store_place(Node* place, Node* value) {
     } else if (head == s_symbol_plist) {
         Node* sym = fetch_evaluated_arg_of_type(NodeType::SYMBOL, place);
         check_no_more_args(place);
-        census_distrust();  // the new list may be shared with an environment
-        set_symbol_plist(sym, value);
+        change_plist(sym, value);
     } else if (head == s_car || head == s_cdr) {
         Node* list = fetch_evaluated_arg_of_type(NodeType::CONS, place);
         check_no_more_args(place);
         if (list != nullptr) {
-            census_distrust();
             if (head == s_car)
-                set_car(list, value);
+                change_car(list, value);
             else
-                set_cdr(list, value);
+                change_cdr(list, value);
         }
     } else if (head == s_nth) {
         std::int16_t n = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, place));
@@ -49,10 +49,7 @@ static void store_place(Node* place, Node* value) {
             list = cdr(list);
             --n;
         }
-        if (consp(list)) {
-            census_distrust();
-            set_car(list, value);
-        }
+        if (consp(list)) change_car(list, value);
     } else if (head == s_aref) {
         held = fetch_evaluated_arg_of_type(NodeType::ARRAY, place);
         Node* index = fetch_evaluated_arg_of_type(NodeType::FIXNUM, place);
@@ -68,11 +65,12 @@ static void store_place(Node* place, Node* value) {
 
 // (SETF place form ...)
 Node* bi_setf(Node* args) {
-    Node* value = nullptr;
-    ProtectMark m = protect_push(&value);
-    while (args != nullptr) {
-        Node* place = fetch_arg(args);
-        value = fetch_evaluated_arg(args);
+    Node *value = nullptr, *rest = nullptr, *place = nullptr;
+    ProtectMark m = protect_push(&value, &rest, &place);
+    rest = args;
+    while (rest != nullptr) {
+        place = fetch_arg(rest);
+        value = fetch_evaluated_arg(rest);
         if (symbolp(place))
             symbol_assign(place, value);
         else if (consp(place))

@@ -9,13 +9,16 @@
 
 // (CATCH tag-form body...)
 Node* bi_catch(Node* args) {
-    Node* tag = nullptr;
-    ProtectMark m = protect_push(&tag);  // the context's value: kept alive here
-    tag = fetch_evaluated_arg(args);
+    // The tag is the context's value, kept alive here; the body is held
+    // while the tag form runs.
+    Node *tag = nullptr, *body = nullptr;
+    ProtectMark m = protect_push(&tag, &body);
+    body = args;
+    tag = fetch_evaluated_arg(body);
     Node* result = nullptr;
     Context ctx;
     context_begin(&ctx, CTX_THROW, tag);
-    int code = context_run(&ctx, [&] { result = eval_sequence(args); });
+    int code = context_run(&ctx, [&] { result = eval_sequence(body); });
     context_end(&ctx);
     if (code == CTX_THROW) result = jump_take();
     protect_restore(m);

@@ -16,7 +16,9 @@ void bind_list(Node* bindings, Node* frame);
 // Makes a new frame in front of current_env, binds the list in it
 // (sequential: the frame is current while the initial forms run; parallel:
 // they run in the outer environment) and leaves it current. Returns the
-// frame; the caller drops it with current_env = cdr(frame).
+// frame; the caller keeps it registered (the program may change the
+// environment so that it is no longer reachable from current_env) and drops
+// it with current_env = cdr(frame).
 Node* bind_new_frame(Node* bindings, bool sequential);
 
 // Runs a tag body inside a GO/RETURN context. Returns true when the body

@@ -60,13 +60,14 @@ Node* bi_continue(Node* args) {
 
 // (ERRSET form [print-flag]) -- the flag is taken as written, unevaluated.
 Node* bi_errset(Node* args) {
+    // The flag is held: the form may cut it out of the program.
+    Node *result = nullptr, *print_flag = nullptr;
+    ProtectMark m = protect_push(&result, &print_flag);
     Node* form = fetch_arg(args);
-    Node* print_flag = args != nullptr ? fetch_arg(args) : s_true;
+    print_flag = args != nullptr ? fetch_arg(args) : s_true;
     check_no_more_args(args);
-    Node* result = nullptr;
-    ProtectMark m = protect_push(&result);
     Context ctx;
-    context_begin(&ctx, CTX_ERROR, print_flag);  // the flag lives in our form
+    context_begin(&ctx, CTX_ERROR, print_flag);
     int code = context_run(&ctx, [&] {
         result = eval_form(form);
         result = make_cons_car(result);

@@ -21,5 +21,5 @@ inline constexpr BuiltinEntry error_library[] = {
     {"CONTINUE", KIND_SUBR, bi_continue},
     {"ERRSET", KIND_FSUBR, bi_errset},
     {"BAKTRACE", KIND_SUBR, bi_baktrace},
-    {"EVALHOOK", KIND_SUBR, bi_evalhook, BUILTIN_MAKES_CLOSURE},
+    {"EVALHOOK", KIND_SUBR, bi_evalhook},
 };

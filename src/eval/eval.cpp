@@ -75,14 +75,24 @@ Node* current_form() {
         break_key_poll();
     }
     if (symbol_value(s_evalhook) != nullptr) return call_eval_hook(expr);
+#ifndef MORVA_REFERENCE
     // A number, a string or NIL is its own value: nothing can happen while it
     // is evaluated, so it is not recorded on the trace stack.
     if (expr == nullptr || (expr->type != NodeType::CONS && expr->type != NodeType::SYMBOL))
         return expr;
+#endif
     ++trace_index;
     if (static_cast<std::uint32_t>(trace_index) < static_cast<std::uint32_t>(trace_size))
         trace_stack[trace_index] = expr;
     Node* value;
+#ifdef MORVA_REFERENCE
+    if (consp(expr))
+        value = eval_call(expr);
+    else if (symbolp(expr))
+        value = symbol_eval_value(expr);
+    else
+        value = expr;
+#else
     if (expr->type == NodeType::CONS) {
         value = eval_call(expr);
     } else {
@@ -90,11 +100,22 @@ Node* current_form() {
         if (value == unbound_symbol) [[unlikely]]
             value = symbol_eval_value(expr);
     }
+#endif
     --trace_index;
     return value;
 }
 
 Node* eval_form(Node* expr) { return eval_form_inline(expr); }
+
+// How the evaluator evaluates the parts of a call: eval_form, inlined but
+// in the reference build.
+static inline Node* eval_part(Node* expr) {
+#ifdef MORVA_REFERENCE
+    return eval_form(expr);
+#else
+    return eval_form_inline(expr);
+#endif
+}
 
 Node* eval_no_hook(Node* expr) {
     if (consp(expr)) return eval_call(expr);
@@ -132,7 +153,7 @@ Node* eval_call(Node* form) {
     Node *fun = nullptr, *args = nullptr;
     ProtectMark m = protect_push(&fun, &args);
     args = cdr(form);
-    fun = eval_form_inline(car(form));
+    fun = eval_part(car(form));
     Node* value = nullptr;
     if (fun == nullptr) error_fail("bad function");
     switch (fun->type) {
@@ -189,7 +210,7 @@ Node* eval_arg_list(Node* list) {
         else
             set_cdr(last, cell);
         last = cell;
-        set_car(cell, eval_form_inline(car(rest)));
+        set_car(cell, eval_part(car(rest)));
         rest = cdr(rest);
     }
     protect_restore(m);

@@ -15,14 +15,16 @@
 // pairs are assigned in list order and the first variable last, which is
 // the order of one pending list holding them all. A loop that steps one
 // variable thus allocates nothing per pass.
+// The binding list and the variables are held while step forms run, which
+// may cut them out of the program.
 void do_step(Node* bindings, bool parallel) {
     Node *pending = nullptr, *value = nullptr, *first_value = nullptr;
-    ProtectMark m = protect_push(&pending, &value, &first_value);
-    Node* first_var = nullptr;  // a symbol of the binding list, alive with it
-    for (; consp(bindings); bindings = cdr(bindings)) {
-        Node* clause = car(bindings);
+    Node *rest = nullptr, *var = nullptr, *first_var = nullptr;
+    ProtectMark m = protect_push(&pending, &value, &first_value, &rest, &var, &first_var);
+    for (rest = bindings; consp(rest); rest = cdr(rest)) {
+        Node* clause = car(rest);
         if (!consp(clause)) continue;
-        Node* var = fetch_arg_of_type(NodeType::SYMBOL, clause);
+        var = fetch_arg_of_type(NodeType::SYMBOL, clause);
         if (consp(clause)) clause = cdr(clause);  // the initial form
         if (!consp(clause)) continue;         // no step form
         value = fetch_evaluated_arg(clause);
@@ -41,23 +43,30 @@ void do_step(Node* bindings, bool parallel) {
     protect_restore(m);
 }
 
-// DO and DO*: (bindings (test result...) statement-or-label...).
+// DO and DO*: (bindings (test result...) statement-or-label...). Every
+// part of the form is held for the whole loop.
 static Node* do_form(Node* args, bool sequential) {
-    Node* bindings = fetch_arg_of_type(NodeType::CONS, args);
-    Node* frame = bind_new_frame(bindings, sequential);
-    Node* end_clause = fetch_arg_of_type(NodeType::CONS, args);
-    Node* test = fetch_arg(end_clause);
+    Node *bindings = nullptr, *body = nullptr, *test = nullptr, *results = nullptr;
+    Node* frame = nullptr;
+    ProtectMark m = protect_push(&bindings, &body, &test, &results, &frame);
+    bindings = fetch_arg_of_type(NodeType::CONS, args);
+    body = args;
+    frame = bind_new_frame(bindings, sequential);
+    Node* end_clause = fetch_arg_of_type(NodeType::CONS, body);
+    test = fetch_arg(end_clause);
+    results = end_clause;
     Node* result = nullptr;
     for (;;) {
         if (eval_form(test) != nullptr) {
             result = nullptr;
-            for (; consp(end_clause); end_clause = cdr(end_clause)) result = eval_form(car(end_clause));
+            for (; consp(results); results = cdr(results)) result = eval_form(car(results));
             break;
         }
-        if (run_tag_body(args, &result)) break;
+        if (run_tag_body(body, &result)) break;
         do_step(bindings, !sequential);
     }
     current_env = cdr(frame);
+    protect_restore(m);
     return result;
 }
 
@@ -82,41 +91,61 @@ static Node* loop_result(Node* var, Node* final_value, Node* result_form) {
     return eval_form(result_form);
 }
 
+// The parts of a DOLIST or DOTIMES form, held for the whole loop: the
+// forms it runs may cut them out of the program, or the frame out of
+// current_env.
+struct LoopParts {
+    Node* clause;  // what follows the variable in (var form [result-form])
+    Node* var;
+    Node* result_form;
+    Node* body;
+    Node* frame;
+};
+
+static ProtectMark protect_loop_parts(LoopParts* p, Node* args) {
+    ProtectMark m = protect_push(&p->clause, &p->var, &p->result_form, &p->body, &p->frame);
+    p->clause = fetch_arg_of_type(NodeType::CONS, args);
+    p->body = args;
+    p->var = fetch_arg_of_type(NodeType::SYMBOL, p->clause);
+    return m;
+}
+
 // (DOLIST (var list-form [result-form]) body...)
 Node* bi_dolist(Node* args) {
-    Node* clause = fetch_arg_of_type(NodeType::CONS, args);
-    Node* var = fetch_arg_of_type(NodeType::SYMBOL, clause);
+    LoopParts p;
+    ProtectMark m = protect_loop_parts(&p, args);
     Node* list = nullptr;
-    ProtectMark m = protect_push(&list);
-    list = fetch_evaluated_arg_of_type(NodeType::CONS, clause);
-    Node* result_form = clause != nullptr ? fetch_arg(clause) : nullptr;
-    Node* frame = open_variable_frame(var);
+    protect_push(&list);
+    list = fetch_evaluated_arg_of_type(NodeType::CONS, p.clause);
+    p.result_form = p.clause != nullptr ? fetch_arg(p.clause) : nullptr;
+    p.frame = open_variable_frame(p.var);
     Node* result;
     bool returned = false;
     for (; consp(list); list = cdr(list)) {
-        symbol_assign(var, car(list));
-        if ((returned = run_tag_body(args, &result))) break;
+        symbol_assign(p.var, car(list));
+        if ((returned = run_tag_body(p.body, &result))) break;
     }
-    if (!returned) result = loop_result(var, nullptr, result_form);
-    current_env = cdr(frame);
+    if (!returned) result = loop_result(p.var, nullptr, p.result_form);
+    current_env = cdr(p.frame);
     protect_restore(m);
     return result;
 }
 
 // (DOTIMES (var count-form [result-form]) body...)
 Node* bi_dotimes(Node* args) {
-    Node* clause = fetch_arg_of_type(NodeType::CONS, args);
-    Node* var = fetch_arg_of_type(NodeType::SYMBOL, clause);
-    std::int16_t count = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, clause));
-    Node* result_form = clause != nullptr ? fetch_arg(clause) : nullptr;
-    Node* frame = open_variable_frame(var);
+    LoopParts p;
+    ProtectMark m = protect_loop_parts(&p, args);
+    std::int16_t count = fixnum_int16(fetch_evaluated_arg_of_type(NodeType::FIXNUM, p.clause));
+    p.result_form = p.clause != nullptr ? fetch_arg(p.clause) : nullptr;
+    p.frame = open_variable_frame(p.var);
     Node* result;
     bool returned = false;
     for (int i = 0; i < count; ++i) {
-        symbol_assign(var, make_fixnum(i));
-        if ((returned = run_tag_body(args, &result))) break;
+        symbol_assign(p.var, make_fixnum(i));
+        if ((returned = run_tag_body(p.body, &result))) break;
     }
-    if (!returned) result = loop_result(var, make_fixnum(count), result_form);
-    current_env = cdr(frame);
+    if (!returned) result = loop_result(p.var, make_fixnum(count), p.result_form);
+    current_env = cdr(p.frame);
+    protect_restore(m);
     return result;
 }

@@ -45,26 +45,45 @@ using ProtectMark = Node***;
 // Registers the variables in the order given, keeping their values. The
 // room for all of them is checked once: when it is short, none is
 // registered and the overflow is signalled (the error target resets the
-// stack anyway).
+// stack anyway). The reference build checks before each one.
 template <class... T>
 inline ProtectMark protect_hold(T... addrs) {
     static_assert((std::is_same_v<T, Node**> && ...), "protect_hold takes addresses of Node* variables");
-    constexpr long count = static_cast<long>(sizeof...(T));
     ProtectMark mark = protect_top;
+#ifdef MORVA_REFERENCE
+    auto hold_one = [](Node** addr) {
+        if (protect_top == protect_base) protect_overflow();
+        *--protect_top = addr;
+    };
+    (hold_one(addrs), ...);
+#else
+    constexpr long count = static_cast<long>(sizeof...(T));
     if (protect_top - protect_base < count) [[unlikely]]
         protect_overflow();
     Node*** p = protect_top;
     ((*--p = addrs), ...);
     protect_top = p;
+#endif
     return mark;
 }
 
-// Registers the variables in the order given and sets each to NIL.
+// Registers the variables in the order given and sets each to NIL (in the
+// reference build each as it is registered).
 template <class... T>
 inline ProtectMark protect_push(T... addrs) {
+#ifdef MORVA_REFERENCE
+    ProtectMark mark = protect_top;
+    auto push_one = [](Node** addr) {
+        protect_hold(addr);
+        *addr = nullptr;
+    };
+    (push_one(addrs), ...);
+    return mark;
+#else
     ProtectMark mark = protect_hold(addrs...);
     ((*addrs = nullptr), ...);
     return mark;
+#endif
 }
 
 // In the checking builds: ends the program unless the stack is at `mark`

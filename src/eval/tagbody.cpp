@@ -13,17 +13,30 @@
 #include "eval/protect.h"
 #include "memory/collector.h"
 
-bool run_tag_body(Node* body, Node** result) {
-    // A body of labels only (or none) runs nothing that could jump to it.
+// A body of labels only (or none) runs nothing that could jump to it, so
+// it needs no context (the reference build arms one all the same).
+static bool has_statements(Node* body) {
+#ifdef MORVA_REFERENCE
+    (void)body;
+    return true;
+#else
     Node* p = body;
     while (consp(p) && !consp(car(p))) p = cdr(p);
-    if (!consp(p)) {
+    return consp(p);
+#endif
+}
+
+bool run_tag_body(Node* body, Node** result) {
+    if (!has_statements(body)) {
         *result = nullptr;
         return false;
     }
-    Node* stmt = nullptr;
-    ProtectMark m = protect_push(&stmt);
+    // The body is the context's value, where GO looks for labels: it is
+    // held in case a statement cuts it out of the program.
+    Node *stmt = nullptr, *held_body = nullptr;
+    ProtectMark m = protect_push(&stmt, &held_body);
     stmt = body;
+    held_body = body;
     Context ctx;
     context_begin(&ctx, CTX_GO | CTX_RETURN, body);
     int code;
@@ -48,10 +61,17 @@ bool run_tag_body(Node* body, Node** result) {
 
 // PROG and PROG*: a binding form around a tag body.
 static Node* prog_form(Node* args, bool sequential) {
-    Node* frame = bind_new_frame(fetch_arg_of_type(NodeType::CONS, args), sequential);
+    // The body is held while the bindings are made, the frame until it is
+    // dropped.
+    Node *body = nullptr, *frame = nullptr;
+    ProtectMark m = protect_push(&body, &frame);
+    Node* bindings = fetch_arg_of_type(NodeType::CONS, args);
+    body = args;
+    frame = bind_new_frame(bindings, sequential);
     Node* result;
-    run_tag_body(args, &result);
+    run_tag_body(body, &result);
     current_env = cdr(frame);
+    protect_restore(m);
     return result;
 }
 

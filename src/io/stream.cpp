@@ -3,6 +3,7 @@
 // line is wanted.
 #include "io/stream.h"
 #include <cstdio>
+#include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/protect.h"
 #include "io/file_names.h"
@@ -43,8 +44,8 @@ static int stream_take(Node* s) {
         Node* head = car(s);
         if (head == nullptr) return -1;
         int c = fixnum_int16(queue_head_fixnum(head));
-        set_car(s, cdr(head));
-        if (cdr(head) == nullptr) set_cdr(s, nullptr);
+        change_car(s, cdr(head));
+        if (cdr(head) == nullptr) change_cdr(s, nullptr);
         return c;
     }
     int saved = file_saved_char(s);
@@ -93,10 +94,10 @@ void stream_putc(Node* s, int c) {
         cell = make_cons_car(nullptr);
         set_car(cell, make_fixnum(c));
         if (cdr(s) != nullptr)
-            set_cdr(cdr(s), cell);
+            change_cdr(cdr(s), cell);
         else
-            set_car(s, cell);
-        set_cdr(s, cell);
+            change_car(s, cell);
+        change_cdr(s, cell);
         protect_restore(m);
         return;
     }

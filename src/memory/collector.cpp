@@ -3,8 +3,8 @@
 // Roots, in marking order: the *OBARRAY* symbol, current_env, the node held
 // by every variable registered on the protect stack, and the few permanent
 // roots of the system (the predefined classes, which the object system uses
-// whatever their symbols hold). The trace stack, the context chain and the
-// machine stack are not scanned.
+// whatever their symbols hold), then the forms recorded on the trace stack
+// up to its index. The context chain and the machine stack are not scanned.
 //
 // Marking reverses pointers inside the nodes themselves, so that data of
 // any length, depth and shape is marked without a stack and without memory:
@@ -36,9 +36,11 @@ void unset_error(const char* message) {
 void unset_continuable(const char*, const char* message, Node*) { unset_error(message); }
 void unset_prepare_fatal() {}
 void unset_put_text(const char* text) { std::fputs(text, stdout); }
+void unset_more_roots(void (*)(Node*)) {}
 }  // namespace
 
-MemoryHooks memory_hooks = {unset_error, unset_error, unset_continuable, unset_prepare_fatal, unset_put_text};
+MemoryHooks memory_hooks = {unset_error,         unset_error,    unset_continuable,
+                            unset_prepare_fatal, unset_put_text, unset_more_roots};
 
 void memory_signal(const char* message) {
     memory_hooks.signal(message);
@@ -207,7 +209,11 @@ bool add_segment() {
 // alloc_count cells are free, and also as many cells as are live and
 // GROWTH_FLOOR segments' worth: a heap that only grew by one segment per
 // shortage would collect every alloc_count allocations and mark the whole
-// live data each time, which makes building large data quadratic.
+// live data each time, which makes building large data quadratic. The
+// sizes this gives show in MEM (more segments, fewer collections than one
+// segment per shortage would give); the reference build keeps this growth
+// as well, since the quadratic cost would stop it from running the deep
+// data of the test suite.
 static constexpr std::int64_t GROWTH_FLOOR = 16;
 
 void collect() {
@@ -390,12 +396,13 @@ static void sweep() {
         Node* n = seg->nodes;
         Node* end = n + seg->count;
         for (; n < end; ++n) {
-            // FLAG_LEFT is only ever set on a marked cell, so any flag means
-            // the cell was reached.
-            if (n->flags != 0) {
-                n->flags = 0;
+            // FLAG_LEFT is only ever set on a marked cell; the evaluator's
+            // flags stay with a live cell and go with a freed one.
+            if ((n->flags & FLAG_MARK) != 0) {
+                n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
                 continue;
             }
+            n->flags = 0;
             unsigned tag = static_cast<unsigned>(n->type);
             if (tag < 32 && ((OWNING_TYPES >> tag) & 1u) != 0) release_owned(n);
             n->type = NodeType::FREE;
@@ -428,6 +435,10 @@ void mark_and_sweep() {
     mark(current_env);
     for (Node*** p = protect_top; p < protect_end; ++p) mark(**p);
     for (int i = 0; i < permanent_root_count; ++i) mark(*permanent_roots[i]);
+    // The forms under evaluation: a program can cut a form out of its own
+    // code while the form waits in a break loop, whose BAKTRACE and error
+    // lines still print it.
+    memory_hooks.mark_more_roots(mark);
     sweep();
     // The storage the sweep left is the live storage that the next debt is
     // measured against (a sweep done lazily must set it once it has passed
@@ -468,7 +479,7 @@ const char* heap_check() {
     for (Segment* seg = segment_list; seg != nullptr; seg = seg->next) {
         for (int i = 0; i < seg->count; ++i) {
             Node* n = &seg->nodes[i];
-            if (n->flags != 0) return "a cell has collector flags set";
+            if ((n->flags & FLAG_COLLECTOR) != 0) return "a cell has collector flags set";
             switch (node_shape(n->type)) {
             case NodeShape::PAIR:
                 if (points_to_free(n->left.node) || points_to_free(n->right.node))

@@ -34,9 +34,10 @@ extern Node* free_list;
 Node* new_node_slow(NodeType t);
 
 // Takes a free cell of the given type, with `left` and `right` NIL;
-// collects (and grows the heap) when none is free.
+// collects (and grows the heap) when none is free. The common case is
+// taken inline, except in the reference build.
 inline Node* new_node(NodeType t) {
-#ifndef MORVA_GC_STRESS
+#if !defined(MORVA_GC_STRESS) && !defined(MORVA_REFERENCE)
     Node* n = free_list;
     if (n != nullptr) [[likely]] {
         free_list = n->right.node;
@@ -72,8 +73,9 @@ bool add_segment();
 void print_memory_stats();
 
 // Test support: checks the heap's invariants (every free-list cell FREE,
-// no live cell pointing at a FREE cell, all flags clear). Returns an empty
-// string when sound, else a description of the first fault.
+// no live cell pointing at a FREE cell, no collector flag left set).
+// Returns an empty string when sound, else a description of the first
+// fault.
 const char* heap_check();
 
 Node* bi_gc(Node* args);      // (GC)

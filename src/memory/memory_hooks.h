@@ -1,6 +1,6 @@
 // What the memory layer asks of the layers above it. The collector and the
 // symbol table signal errors, the collector prepares the console before a
-// fatal line and prints MEM's lines, but errors, streams and the console are
+// fatal line, prints MEM's lines and marks the trace stack's forms, but errors, streams and the console are
 // built on top of memory: they fill in these hooks at start-up. Until then
 // an error is written to standard error and the program ends.
 #pragma once
@@ -17,6 +17,9 @@ struct MemoryHooks {
     void (*prepare_fatal)();
     // Writes text to the standard output stream.
     void (*put_text)(const char* text);
+    // Calls `mark` on the roots the layers above keep outside the heap (the
+    // evaluator's trace stack); nothing in it may allocate or signal.
+    void (*mark_more_roots)(void (*mark)(Node*));
 };
 
 extern MemoryHooks memory_hooks;

@@ -1,8 +1,9 @@
 // The Node: the one fixed-size cell that holds every Lisp value but NIL.
-// NIL is the null pointer. Every cell has a type tag, a flag byte that only
-// the collector touches, and two payload fields whose meaning depends on the
-// type. Constructors take cells from the collector (memory/collector.h) and
-// may therefore run a collection: callers protect what they hold.
+// NIL is the null pointer. Every cell has a type tag, a flag byte (the
+// collector's marks and a few facts the evaluator keeps about the cell) and
+// two payload fields whose meaning depends on the type. Constructors take
+// cells from the collector (memory/collector.h) and may therefore run a
+// collection: callers protect what they hold.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,11 @@ inline constexpr int NODE_TYPE_LAST = 10;
 
 inline constexpr std::uint8_t FLAG_MARK = 1;  // reached by the mark phase
 inline constexpr std::uint8_t FLAG_LEFT = 2;  // pointer reversal is inside `left`
+inline constexpr std::uint8_t FLAG_COLLECTOR = FLAG_MARK | FLAG_LEFT;  // cleared by each sweep
+// Flags that stay with a live cell until it is freed (eval/env_census.h):
+inline constexpr std::uint8_t FLAG_BOUND = 4;        // SYMBOL: bound in a frame at some time
+inline constexpr std::uint8_t FLAG_WATCHED = 8;      // SYMBOL: its bindings are counted
+inline constexpr std::uint8_t FLAG_OWN_CLOSURE = 4;  // CONS: a closure the evaluator made
 
 // A FILE node's saved character when nothing has been peeked. No byte
 // (0..255) and not end of input (-1) can take this value.
@@ -127,9 +133,6 @@ inline double flonum_value(const Node* n) { return static_cast<double>(flonum_si
 inline char* string_text(const Node* n) { return as(n, NodeType::STRING)->right.text; }
 inline bool string_is_static(const Node* n) { return n->left.count != 0; }
 inline SubrFn subr_entry(const Node* n) { return as(n, NodeType::SUBR, NodeType::FSUBR)->left.subr; }
-// The flags of the built-in's row (builtins/library.h), kept in `aux`.
-inline std::uint32_t subr_flags(const Node* n) { return as(n, NodeType::SUBR, NodeType::FSUBR)->aux; }
-inline void set_subr_flags(Node* n, std::uint32_t f) { as(n, NodeType::SUBR, NodeType::FSUBR)->aux = f; }
 inline std::FILE* file_pointer(const Node* n) { return as(n, NodeType::FILE_STREAM)->left.file; }
 inline void set_file_pointer(Node* n, std::FILE* f) { as(n, NodeType::FILE_STREAM)->left.file = f; }
 inline int file_saved_char(const Node* n) { return static_cast<int>(as(n, NodeType::FILE_STREAM)->right.saved); }

@@ -153,7 +153,7 @@ void put_property(Node* sym, Node* value, Node* indicator) {
         set_symbol_plist(sym, first);
         protect_restore(m);
     }
-    set_car(c, value);
+    change_property_car(c, value);
 }
 
 void remove_property(Node* sym, Node* indicator) {
@@ -165,7 +165,7 @@ void remove_property(Node* sym, Node* indicator) {
             if (prev_value_cell == nullptr)
                 set_symbol_plist(sym, cdr(value_cell));
             else
-                set_cdr(prev_value_cell, cdr(value_cell));
+                change_property_cdr(prev_value_cell, cdr(value_cell));
             return;
         }
         prev_value_cell = value_cell;

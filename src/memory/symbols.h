@@ -38,7 +38,17 @@ void set_object_variable_hooks(ObjectLookupHook lookup, ObjectAssignHook assign)
 
 // ---- the lookup, inline for the evaluator --------------------------------------
 
-extern ObjectLookupHook object_lookup_hook;  // null until an object method has run
+extern ObjectLookupHook object_lookup_hook;  // null until the object system starts
+
+// Only a cons can be a binding. Its car is compared first and the type
+// settles the rare match (the reference build tests the type first).
+inline bool binding_names(const Node* binding, const Node* sym) {
+#ifdef MORVA_REFERENCE
+    return binding != nullptr && binding->type == NodeType::CONS && binding->left.node == sym;
+#else
+    return binding != nullptr && binding->left.node == sym && binding->type == NodeType::CONS;
+#endif
+}
 
 // The binding of the symbol in current_env, or NIL. A frame or binding that is
 // not a cons ends the walk.
@@ -51,20 +61,23 @@ inline Node* find_binding(Node* sym) {
             if (b->type != NodeType::CONS) [[unlikely]]
                 break;
             Node* binding = b->left.node;
-            // Only a cons can be a binding; its car is compared first, and
-            // the type settles the rare match.
-            if (binding != nullptr && binding->left.node == sym &&
-                binding->type == NodeType::CONS)
-                return binding;
+            if (binding_names(binding, sym)) return binding;
         }
     }
     return nullptr;
 }
 
-// The object system is asked first while its hook is in and the global
-// value of SELF is not NIL.
+// The object system is asked first while the global value of SELF is not
+// NIL. It can only answer when SELF's value is an object, which it is not
+// while its global value is not one and no frame binds SELF.
 inline bool object_step_applies() {
-    return object_lookup_hook != nullptr && s_self != nullptr && symbol_value(s_self) != nullptr;
+    if (object_lookup_hook == nullptr || s_self == nullptr) return false;
+    Node* global_self = symbol_value(s_self);
+    if (global_self == nullptr) return false;
+#ifndef MORVA_REFERENCE
+    if (global_self->type != NodeType::OBJECT && census_never_bound(s_self)) return false;
+#endif
+    return true;
 }
 
 inline Node* symbol_lookup(Node* sym) {

@@ -1,6 +1,7 @@
 // The built-in methods of OBJECT (:ISNEW, :CLASS, :SHOW, :SENDSUPER) and of
 // CLASS (:NEW, :ISNEW, :ANSWER). Each reads its receiver from SELF.
 #include "builtins/args.h"
+#include "eval/env_census.h"
 #include "eval/errors.h"
 #include "io/printer.h"
 #include "io/stream.h"
@@ -98,6 +99,7 @@ Node* method_class_answer(Node* args) {
     Node* body = fetch_arg_of_type(NodeType::CONS, args);
     check_no_more_args(args);
     Node* entry = own_message_entry(cls, selector);
-    set_cdr(entry, make_cons(formals, body));
+    Node* method = make_cons(formals, body);  // the entry is held by the class
+    change_cdr(entry, method);
     return cls;
 }

@@ -36,9 +36,10 @@ Node* own_message_entry(Node* cls, Node* selector) {
 Node* send_message(Node* object, Node* rest) {
     // The entry and its class are held while the arguments are evaluated:
     // an argument may change the class chain that made them reachable.
-    Node *args = nullptr, *entry = nullptr, *holder = nullptr;
-    ProtectMark m = protect_push(&args, &entry, &holder);
-    Node* cursor = rest;
+    // The rest of the form is held while the selector form runs.
+    Node *args = nullptr, *entry = nullptr, *holder = nullptr, *cursor = nullptr;
+    ProtectMark m = protect_push(&args, &entry, &holder, &cursor);
+    cursor = rest;
     Node* selector = fetch_evaluated_arg_of_type(NodeType::SYMBOL, cursor);
     FoundMethod found = find_method(object_slot(object, SLOT_CLASS), selector);
     if (found.entry == nullptr) error_fail("no method for this message");
@@ -52,9 +53,8 @@ Node* send_message(Node* object, Node* rest) {
 
 Node* invoke_method(Node* receiver, Node* entry, Node* holder, Node* args) {
     Node *saved_env = nullptr, *frame = nullptr, *method = nullptr, *result = nullptr;
-    ProtectMark m = protect_push(&saved_env, &frame, &method, &result);
-    ProtectMark activation = protect_top;
-    method_entered(activation);
+    Node* body = nullptr;
+    ProtectMark m = protect_push(&saved_env, &frame, &method, &body, &result);
     bool after_new = car(entry) == new_symbol;
     method = cdr(entry);
     if (!subrp(method) && !consp(method)) error_fail("bad method");
@@ -68,7 +68,7 @@ Node* invoke_method(Node* receiver, Node* entry, Node* holder, Node* args) {
     } else {
         bind_formals(car(method), args, frame);
         current_env = frame;
-        for (Node* body = cdr(method); consp(body); body = cdr(body))
+        for (body = cdr(method); consp(body); body = cdr(body))
             result = eval_form(car(body));
     }
     current_env = saved_env;
@@ -80,7 +80,6 @@ Node* invoke_method(Node* receiver, Node* entry, Node* holder, Node* args) {
         if (isnew.entry == nullptr) error_fail("no method for the isnew message");
         invoke_method(result, isnew.entry, isnew.holder, args);
     }
-    method_left(activation);
     protect_restore(m);
     return result;
 }

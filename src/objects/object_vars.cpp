@@ -1,139 +1,62 @@
 // Instance and class variables as seen by symbol lookup and assignment.
 //
-// While a method runs, its frame binds SELF to the receiver and MSGCLASS to
-// the class where the method was found. A symbol is then first searched
-// among the instance variables and class variables of MSGCLASS and its
-// superclasses; what is found there takes precedence over every binding.
+// Whenever SELF and MSGCLASS, looked up without this step (in current_env,
+// then globally), both hold objects, a symbol is first searched among the
+// instance variables of SELF named by MSGCLASS and its superclasses and the
+// class variables of those classes; what is found there takes precedence
+// over every binding. A method's frame binds both, so this is how a method
+// reads and assigns its receiver's variables, but any program's own binding
+// (or global value) of the two works the same way.
 //
-// This step would come before every variable lookup of the program, so it
-// is kept out of the way of code that runs outside methods:
-//
-// - The step is entered into symbol lookup only while it can answer: while a
-//   method is running (an activation of invoke_method is on the machine
-//   stack), or for good once a closure may have carried a method's frame
-//   out of the method (a closure-making form evaluated in a method's
-//   environment, or an evaluation hook that receives it). Activations left
-//   by a jump are recognised from the protect stack, whose top a jump
-//   restores to a point above their registrations.
-// - Where it is entered, it first decides whether the current environment
-//   is a method's: a method frame has no outer environment and SELF is its
-//   first binding, which stays its last as later bindings go in front. So
-//   the step applies when SELF has an object as its global value, or when
-//   the outermost frame of current_env has SELF as its last binding. The
-//   answer for one environment is kept until current_env changes or a
-//   collection runs (after which a cell may stand for a new frame).
-#include "builtins/library.h"
+// Finding SELF and MSGCLASS walks the frames in force, twice, before every
+// lookup. Two shortcuts make that cheap without changing an answer:
+// - symbol lookup skips the step while SELF's global value is not an object
+//   and the census knows SELF bound in no frame (memory/symbols.h);
+// - the two bindings found for an environment are kept until current_env
+//   changes, a collection runs, existing structure changes or SELF or
+//   MSGCLASS is bound anew (eval/env_census.h); the values are read from the
+//   bindings (or the global values) afresh at each lookup.
+// Both are left out of the reference build.
+#include "eval/env_census.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
 #include "objects/objects.h"
 #include "memory/globals.h"
 
-// ---- when the step is entered -----------------------------------------------
+// ---- SELF and MSGCLASS as lookup without the object step sees them ------------
 
-static bool hooks_entered = false;
-static bool frames_may_have_escaped = false;
-static ProtectMark activation_marks[PROTECT_SIZE];  // protect_top of each, oldest first
-static int activation_count = 0;
+#ifndef MORVA_REFERENCE
+static Node* known_env = nullptr;
+static std::uint64_t known_epoch = 0;
+static std::int64_t known_gc_count = -1;
+static Node* known_self_binding = nullptr;
+static Node* known_class_binding = nullptr;
 
-static void enter_hooks(bool on) {
-    if (on == hooks_entered) return;
-    hooks_entered = on;
-    if (on)
-        set_object_variable_hooks(object_var_lookup, object_var_assign);
-    else
-        set_object_variable_hooks(nullptr, nullptr);
+static void find_method_bindings() {
+    known_env = current_env;
+    known_epoch = census_epoch;
+    known_gc_count = mem.gc_count;
+    known_self_binding = find_binding(s_self);
+    known_class_binding = find_binding(msgclass_symbol);
 }
+#endif
 
-// Drops the activations that a jump has left: their registrations lie below
-// the protect stack's top.
-static void drop_abandoned_activations() {
-    while (activation_count > 0 && activation_marks[activation_count - 1] < protect_top)
-        --activation_count;
-}
-
-static void note_evaluation_hook() {
-    if (symbol_value(s_evalhook) != nullptr) frames_may_have_escaped = true;
-}
-
-static void leave_hooks_if_idle() {
-    if (frames_may_have_escaped || activation_count != 0 || objectp(symbol_value(s_self))) return;
-    enter_hooks(false);
-}
-
-bool object_variables_entered() { return hooks_entered; }
-
-void method_entered(ProtectMark mark) {
-    drop_abandoned_activations();
-    note_evaluation_hook();
-    if (activation_count == PROTECT_SIZE)
-        frames_may_have_escaped = true;  // cannot happen: each activation registers nodes
-    else
-        activation_marks[activation_count++] = mark;
-    enter_hooks(true);
-}
-
-void method_left(ProtectMark mark) {
-    drop_abandoned_activations();
-    if (activation_count > 0 && activation_marks[activation_count - 1] == mark) --activation_count;
-    note_evaluation_hook();
-    leave_hooks_if_idle();
-}
-
-// ---- is a method's environment current? -------------------------------------
-
-static Node* checked_env = nullptr;
-static std::int64_t checked_gc_count = -1;
-static bool checked_answer = false;
-
-static bool outermost_frame_binds_self_first(Node* env) {
-    Node* frame = env;
-    while (consp(cdr(frame))) frame = cdr(frame);
-    Node* last = nullptr;
-    for (Node* b = car(frame); consp(b); b = cdr(b)) last = car(b);
-    return consp(last) && car(last) == s_self;
-}
-
-// The answer for an environment not seen before (or not since the last
-// collection); also the moment to leave symbol lookup when no method runs.
-[[gnu::noinline]] static bool check_new_environment() {
-    if (!frames_may_have_escaped) {
-        drop_abandoned_activations();
-        if (activation_count == 0) {
-            enter_hooks(false);
-            return false;
-        }
-    }
-    checked_env = current_env;
-    checked_gc_count = mem.gc_count;
-    checked_answer = consp(current_env) && outermost_frame_binds_self_first(current_env);
-    return checked_answer;
-}
-
-// Whether the current environment is known not to be a method's: the test
-// made before every lookup while the step is entered, kept small so that it
-// costs little in code that runs outside methods.
-static inline bool surely_no_method_environment() {
-    return !objectp(symbol_value(s_self)) && current_env == checked_env &&
-           mem.gc_count == checked_gc_count && !checked_answer;
-}
-
-static bool method_environment_current() {
-    if (objectp(symbol_value(s_self))) return true;
-    if (current_env == checked_env && mem.gc_count == checked_gc_count) return checked_answer;
-    return check_new_environment();
-}
-
-// A closure made now would keep the method's frame: the forms that make one
-// are found by the built-in that the head symbol names, whose row says so.
-static bool makes_closures(Node* value) {
-    return (fsubrp(value) || subrp(value)) && (subr_flags(value) & BUILTIN_MAKES_CLOSURE) != 0;
-}
-
-static void note_closure_maker(Node* sym) {
-    if (!frames_may_have_escaped && (makes_closures(symbol_value(sym)) || sym == s_evalhook))
-        frames_may_have_escaped = true;
+// The values of SELF and MSGCLASS; false when either is not an object.
+static bool method_receiver_and_class(Node** self, Node** cls) {
+#ifdef MORVA_REFERENCE
+    *self = symbol_lookup_no_object(s_self);
+    if (!objectp(*self)) return false;
+    *cls = symbol_lookup_no_object(msgclass_symbol);
+#else
+    if (current_env != known_env || census_epoch != known_epoch || mem.gc_count != known_gc_count)
+        find_method_bindings();
+    *self = known_self_binding != nullptr ? cdr(known_self_binding) : symbol_value(s_self);
+    if (!objectp(*self)) return false;
+    *cls = known_class_binding != nullptr ? cdr(known_class_binding)
+                                          : symbol_value(msgclass_symbol);
+#endif
+    return objectp(*cls);
 }
 
 // ---- the variables ------------------------------------------------------------
@@ -155,12 +78,8 @@ struct VarPlace {
 // names slots that the instance lacks; those names are not the instance's
 // variables.
 static VarPlace find_var(Node* sym) {
-    note_closure_maker(sym);
-    note_evaluation_hook();
-    Node* self = symbol_lookup_no_object(s_self);
-    if (!objectp(self)) return VarPlace{nullptr, 0};
-    Node* c = symbol_lookup_no_object(msgclass_symbol);
-    if (!objectp(c)) return VarPlace{nullptr, 0};
+    Node *self, *c;
+    if (!method_receiver_and_class(&self, &c)) return VarPlace{nullptr, 0};
     for (; objectp(c); c = object_slot(c, SLOT_SUPERCLASS)) {
         int total = ivar_count(c, SLOT_IVARTOTAL);
         int i = total - ivar_count(c, SLOT_IVARCNT);
@@ -178,28 +97,16 @@ static VarPlace find_var(Node* sym) {
     return VarPlace{nullptr, 0};
 }
 
-[[gnu::noinline]] static bool lookup_in_method(Node* sym, Node** value) {
-    if (!method_environment_current()) return false;
+bool object_var_lookup(Node* sym, Node** value) {
     VarPlace place = find_var(sym);
     if (place.holder == nullptr) return false;
     *value = vector_element(place.holder, place.index);
     return true;
 }
 
-[[gnu::noinline]] static bool assign_in_method(Node* sym, Node* value) {
-    if (!method_environment_current()) return false;
+bool object_var_assign(Node* sym, Node* value) {
     VarPlace place = find_var(sym);
     if (place.holder == nullptr) return false;
     set_vector_element(place.holder, place.index, value);
     return true;
-}
-
-bool object_var_lookup(Node* sym, Node** value) {
-    if (surely_no_method_environment()) return false;
-    return lookup_in_method(sym, value);
-}
-
-bool object_var_assign(Node* sym, Node* value) {
-    if (surely_no_method_environment()) return false;
-    return assign_in_method(sym, value);
 }

@@ -1,6 +1,7 @@
 // The object system's start-up: the symbols it uses, the classes CLASS and
 // OBJECT, and their seven built-in methods.
 #include "objects/objects.h"
+#include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "eval/protect.h"
@@ -77,4 +78,7 @@ void objects_init() {
     add_builtin_method(object_class, ":SENDSUPER", method_object_sendsuper);
 
     set_send_hook(send_message);
+    census_watch(s_self);
+    census_watch(msgclass_symbol);
+    set_object_variable_hooks(object_var_lookup, object_var_assign);
 }

@@ -73,13 +73,6 @@ std::int16_t ivar_count(Node* cls, int slot);
 // from MSGCLASS upward. Each returns true when it handled the symbol.
 bool object_var_lookup(Node* sym, Node** value);
 bool object_var_assign(Node* sym, Node* value);
-// invoke_method tells when an activation begins and ends normally, with the
-// protect stack's top after its registrations; the two operations above are
-// entered into symbol lookup and assignment only while they can answer.
-void method_entered(ProtectMark mark);
-void method_left(ProtectMark mark);
-// Whether the two operations are entered into symbol lookup now (for tests).
-bool object_variables_entered();
 
 // The built-in methods.
 Node* method_object_isnew(Node* args);

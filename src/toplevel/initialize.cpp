@@ -20,15 +20,20 @@
 #include "platform/stream_backend.h"
 #include "toplevel/builtins.h"
 
+// The forms under evaluation are roots: a program can cut a form out of its
+// own code while it runs, and BAKTRACE and the error lines still show it.
+static void mark_trace_stack(void (*mark)(Node*)) {
+    for (std::int32_t i = 0; i <= trace_index && i < trace_size; ++i) mark(trace_stack[i]);
+}
+
 void define_builtin(const BuiltinEntry& row) {
     Node* sym = intern_static(row.name);
     Node* subr = make_subr(row.entry, row.kind == KIND_FSUBR ? NodeType::FSUBR : NodeType::SUBR);
-    set_subr_flags(subr, row.flags);
     set_symbol_value(sym, subr);
 }
 
 void initialize() {
-    memory_hooks = {error_signal, error_fail, error_continuable, console_prepare_fatal, std_puts};
+    memory_hooks = {error_signal, error_fail, error_continuable, console_prepare_fatal, std_puts, mark_trace_stack};
     console_bytes = {console_getc, console_putc};
     error_hooks = {print_error_line, break_loop};
     break_key_poll = poll_break_keys;

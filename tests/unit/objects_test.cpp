@@ -14,7 +14,6 @@ namespace {
 
 // (OBJECT-VARIABLES-ENTERED): T while the object step is part of symbol
 // lookup.
-Node* entered_builtin(Node*) { return object_variables_entered() ? s_true : nullptr; }
 
 // Reads and evaluates every expression of the text; returns the last value
 // through the registered variable *out.
@@ -101,43 +100,6 @@ TEST(Objects, PredefinedClassesOutliveTheirSymbols) {
     eval_text("(eq ((class :new '(a)) :class) class)", &value);
     EXPECT_EQ(value, s_true);
     protect_restore(m2);
-}
-
-}  // namespace
-
-namespace {
-
-// Code outside methods pays nothing for the object step: it leaves symbol
-// lookup when the last method returns, or when a jump has left the methods
-// and the next lookup notices; a closure made in a method keeps it for good.
-TEST(ObjectStep, EnteredOnlyWhileAMethodCanAnswer) {
-    ensure_interpreter();
-    define_builtin({"OBJECT-VARIABLES-ENTERED", KIND_SUBR, entered_builtin});
-    Node* value = nullptr;
-    ProtectMark m = protect_push(&value);
-    eval_text("(setq step-k (class :new '(v)))"
-              "(step-k :answer :isnew '() '((setq v 'slot)))"
-              "(step-k :answer :peek '() '((list v (object-variables-entered))))"
-              "(step-k :answer :jump '() '((throw 'away v)))"
-              "(setq step-o (step-k :new))",
-              &value);
-    EXPECT_FALSE(object_variables_entered());
-    eval_text("(step-o :peek)", &value);
-    ASSERT_TRUE(consp(value));
-    EXPECT_EQ(car(value), intern_static("SLOT"));
-    EXPECT_EQ(car(cdr(value)), s_true);
-    EXPECT_FALSE(object_variables_entered());
-    eval_text("(catch 'away (step-o :jump))", &value);
-    EXPECT_EQ(value, intern_static("SLOT"));
-    eval_text("(setq step-after 'plain) step-after", &value);
-    EXPECT_FALSE(object_variables_entered());
-    eval_text("(step-k :answer :closure '() '((function (lambda () v))))"
-              "(setq step-fn (step-o :closure))"
-              "(funcall step-fn)",
-              &value);
-    EXPECT_EQ(value, intern_static("SLOT"));
-    EXPECT_TRUE(object_variables_entered());
-    protect_restore(m);
 }
 
 }  // namespace

@@ -28,3 +28,19 @@ bindings, whatever the evaluator knew of them before.
 --- output
 > 42
 > 
+
+=== frames cut out of the environment while their binding forms run stay alive until dropped
+(defmacro env-here () '(cdr (function (lambda ()))))
+(let ((g 'outer)) (list (let ((iv 1)) (let* ((s 2)) (write-char 65 (env-here)) (list 'cut (gc))) (list 'after (gc))) (gc) 'done))
+(let ((g 'outer)) (let ((iv 1)) (dolist (x '(1 2)) (write-char 65 (env-here))) (gc) (list 'dolist)))
+(let ((g 'outer)) (let ((iv 1)) (do ((x 0 (1+ x))) ((> x 1) (gc) 'do) (write-char 65 (env-here)))))
+(let ((g 'outer)) (let ((iv 1)) (prog ((x 1)) (write-char 65 (env-here)) (gc) (return 'prog))))
+(let ((g (quote outer))) (let ((iv 1)) (let ((x 1)) (write-char 65 (env-here))) (list (quote let) (gc))))
+--- output
+> ENV-HERE
+> ((AFTER NIL) NIL DONE)
+> (DOLIST)
+> DO
+> PROG
+> (LET NIL)
+> 

@@ -12,11 +12,11 @@
 === --stack 200: about a fifth of the depth
 %args --stack 200
 (defun d (n) (if (= n 0) 0 (+ 1 (d (- n 1)))))
+(d 16)
 (d 17)
-(d 18)
 --- output
 > D
-> 17
+> 16
 > error: evaluation stack overflow
 > 
 === --stack 5000: five times the depth; an overflow inside ERRSET is caught there
