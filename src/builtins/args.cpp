@@ -5,7 +5,7 @@
 #include <cstring>
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/symbols.h"
 #include "memory/walk_stack.h"
 #include "memory/globals.h"

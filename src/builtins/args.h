@@ -2,7 +2,7 @@
 // argument list, each checking presence and type, then check_no_more_args.
 // Also the :TEST/:TEST-NOT pair and the three equality relations.
 #pragma once
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/node.h"
 
 // The error ends of the fetches, kept out of line.

@@ -3,7 +3,7 @@
 // lexical binding, global value), pair by pair.
 #include "builtins/args.h"
 #include "builtins/eval_forms.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/symbols.h"
 
 // (SET symbol value)

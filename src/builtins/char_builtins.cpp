@@ -3,7 +3,7 @@
 // input is NIL.
 #include <cctype>
 #include "builtins/args.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "builtins/io_builtins.h"
 #include "io/reader.h"
 #include "io/stream.h"

@@ -2,7 +2,7 @@
 // expressions. A file that cannot be opened gives NIL, never an error.
 #include "builtins/args.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/file_names.h"
 #include "builtins/io_builtins.h"
 #include "memory/globals.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include "builtins/lists.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 
 // Appends a fresh cons holding value after *tail (or starts the list at
 // *head). The head must be registered; the tail is reached through it.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include "eval/context.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/file_names.h"
 #include "builtins/io_builtins.h"
 #include "io/printer.h"

@@ -4,7 +4,7 @@
 #include "builtins/args.h"
 #include "builtins/lists.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 
 namespace {
 

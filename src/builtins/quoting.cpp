@@ -9,7 +9,7 @@
 #include "eval/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
 #include "memory/globals.h"

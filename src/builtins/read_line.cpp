@@ -3,7 +3,7 @@
 // doubles as it fills, and then copied once into a STRING of its exact
 // length, so a line of any length costs time in proportion to its length.
 #include "builtins/args.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "builtins/io_builtins.h"
 #include "io/stream.h"
 #include "io/text_buffer.h"

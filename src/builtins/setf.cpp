@@ -5,7 +5,7 @@
 #include "eval/env_census.h"
 #include "builtins/eval_forms.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/symbols.h"
 #include "memory/globals.h"
 

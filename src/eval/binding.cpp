@@ -6,7 +6,7 @@
 #include "eval/control_shared.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 
 // The list and the symbol are held while an initial form runs: it may cut

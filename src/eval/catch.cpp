@@ -5,7 +5,7 @@
 #include "eval/context.h"
 #include "eval/control.h"
 #include "eval/control_shared.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 
 // (CATCH tag-form body...)
 Node* bi_catch(Node* args) {

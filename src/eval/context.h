@@ -16,7 +16,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include "memory/node.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/walk_stack.h"
 
 inline constexpr std::uint16_t CTX_GO = 0x01;

@@ -9,7 +9,7 @@
 #include "eval/control.h"
 #include "eval/control_shared.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/globals.h"
 
 Node* eval_sequence(Node* forms) {

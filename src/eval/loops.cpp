@@ -5,7 +5,7 @@
 #include "eval/control.h"
 #include "eval/control_shared.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
 

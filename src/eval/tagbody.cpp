@@ -10,7 +10,7 @@
 #include "eval/control.h"
 #include "eval/control_shared.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 
 // A body of labels only (or none) runs nothing that could jump to it, so

@@ -7,7 +7,7 @@
 #include "eval/context.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/stream.h"

@@ -14,7 +14,7 @@
 
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/stream.h"
 #include "io/text_buffer.h"
 #include "memory/symbols.h"

@@ -4,7 +4,7 @@
 // them, replace them, or install functions of its own beside them.
 #include "builtins/args.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/reader.h"
 #include "io/stream.h"
 #include "memory/globals.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include "eval/env_census.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/file_names.h"
 #include "memory/symbols.h"
 #include "memory/globals.h"

@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/memory_hooks.h"
 #include "memory/node_types.h"
 

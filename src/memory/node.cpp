@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "memory/collector.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 
 #ifdef MORVA_CHECK_CELLS
 void freed_cell_used(const Node* n) {

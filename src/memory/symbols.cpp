@@ -14,7 +14,7 @@
 // keeps in globals, are never collected.
 #include "memory/symbols.h"
 #include <cstring>
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 #include "memory/memory_hooks.h"
 #include "memory/globals.h"

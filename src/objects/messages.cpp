@@ -3,7 +3,7 @@
 #include "builtins/args.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 #include "objects/objects.h"
 #include "memory/globals.h"

@@ -9,7 +9,7 @@
 // name.
 #pragma once
 #include <cstdint>
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/node.h"
 
 // The slots of a class object, in their order.

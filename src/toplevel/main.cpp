@@ -18,7 +18,7 @@
 #include "eval/context.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "builtins/io_builtins.h"
 #include "io/printer.h"
 #include "io/reader.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include "builtins/io_builtins.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/symbols.h"
 #include "support.h"
 

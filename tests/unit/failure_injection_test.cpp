@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "builtins/io_builtins.h"
 #include "memory/symbols.h"
 #include "memory/walk_stack.h"

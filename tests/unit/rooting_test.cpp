@@ -3,7 +3,7 @@
 // the type of the node an accessor reads.
 #include "eval/context.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/reader.h"
 #include "memory/symbols.h"
 #include "support.h"

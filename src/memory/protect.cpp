@@ -1,7 +1,7 @@
 // The protect stack's storage and its overflow. The default storage is a
 // static array; a size given at start-up is allocated once and kept for the
 // run.
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include <cstdio>
 #include <cstdlib>
 #include "memory/memory_hooks.h"
