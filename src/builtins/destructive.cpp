@@ -2,7 +2,7 @@
 // them allocates, so nothing they hold needs registering.
 #include "builtins/args.h"
 #include "builtins/lists.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 
 // Takes the cons and the value of RPLACA and RPLACD; NIL passes the list

@@ -4,7 +4,7 @@
 // could change the list and leave a position reachable from nothing else.
 #include "builtins/args.h"
 #include "builtins/lists.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 
 namespace {
 

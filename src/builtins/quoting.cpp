@@ -6,7 +6,7 @@
 // (so a definition inside a binding form changes that binding).
 #include "builtins/args.h"
 #include "builtins/eval_forms.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "memory/protect.h"

@@ -2,7 +2,7 @@
 // does) or a form headed by CAR, CDR, NTH, AREF, GET, SYMBOL-VALUE or
 // SYMBOL-PLIST. The value is computed before any argument of the place.
 #include "builtins/args.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "builtins/eval_forms.h"
 #include "eval/errors.h"
 #include "memory/protect.h"

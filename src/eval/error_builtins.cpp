@@ -4,7 +4,7 @@
 #include "builtins/args.h"
 #include "eval/context.h"
 #include "eval/error_builtins.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "memory/protect.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "eval/context.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "memory/protect.h"
 #include "memory/collector.h"

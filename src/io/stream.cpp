@@ -3,7 +3,7 @@
 // line is wanted.
 #include "io/stream.h"
 #include <cstdio>
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "memory/protect.h"
 #include "io/file_names.h"

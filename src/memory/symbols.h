@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "memory/collector.h"
 #include "memory/node.h"
 #include "memory/globals.h"

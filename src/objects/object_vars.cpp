@@ -17,7 +17,7 @@
 //   MSGCLASS is bound anew (eval/env_census.h); the values are read from the
 //   bindings (or the global values) afresh at each lookup.
 // Both are left out of the reference build.
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"

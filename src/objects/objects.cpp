@@ -1,7 +1,7 @@
 // The object system's start-up: the symbols it uses, the classes CLASS and
 // OBJECT, and their seven built-in methods.
 #include "objects/objects.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "memory/protect.h"

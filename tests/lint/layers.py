@@ -34,8 +34,6 @@ FILE_LAYERS = {
     "builtins/args.h": "eval",
     "builtins/args.cpp": "eval",
     # roots and tables over symbols that the collector and the lookup use
-    "eval/env_census.h": "memory",
-    "eval/env_census.cpp": "memory",
     # special forms and built-ins, whatever folder they sit in
     "eval/binding.cpp": "builtins",
     "eval/catch.cpp": "builtins",

@@ -1,5 +1,5 @@
 // The binding census's state.
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 
 bool census_trusted = true;
 std::uint64_t census_epoch = 0;
