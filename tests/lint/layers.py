@@ -35,15 +35,6 @@ FILE_LAYERS = {
     "builtins/args.cpp": "eval",
     # roots and tables over symbols that the collector and the lookup use
     # special forms and built-ins, whatever folder they sit in
-    "eval/binding.cpp": "builtins",
-    "eval/catch.cpp": "builtins",
-    "eval/control.cpp": "builtins",
-    "eval/control.h": "builtins",
-    "eval/control_shared.h": "builtins",
-    "eval/error_builtins.cpp": "builtins",
-    "eval/error_builtins.h": "builtins",
-    "eval/loops.cpp": "builtins",
-    "eval/tagbody.cpp": "builtins",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

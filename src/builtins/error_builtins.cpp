@@ -3,7 +3,7 @@
 // EVALHOOK evaluates a form with given hooks and environment.
 #include "builtins/args.h"
 #include "eval/context.h"
-#include "eval/error_builtins.h"
+#include "builtins/error_builtins.h"
 #include "memory/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"

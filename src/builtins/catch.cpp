@@ -3,8 +3,8 @@
 // node (EQ).
 #include "builtins/args.h"
 #include "eval/context.h"
-#include "eval/control.h"
-#include "eval/control_shared.h"
+#include "builtins/control.h"
+#include "builtins/control_shared.h"
 #include "memory/protect.h"
 
 // (CATCH tag-form body...)

@@ -2,8 +2,8 @@
 // front of current_env and drops it again on its normal exit; a non-local
 // exit restores the environment through its target context.
 #include "builtins/args.h"
-#include "eval/control.h"
-#include "eval/control_shared.h"
+#include "builtins/control.h"
+#include "builtins/control_shared.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "memory/protect.h"

@@ -2,8 +2,8 @@
 // (so GO and RETURN work inside it) in one new frame that holds its
 // variables, and drops the frame on its normal exit.
 #include "builtins/args.h"
-#include "eval/control.h"
-#include "eval/control_shared.h"
+#include "builtins/control.h"
+#include "builtins/control_shared.h"
 #include "eval/eval.h"
 #include "memory/protect.h"
 #include "memory/collector.h"

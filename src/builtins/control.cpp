@@ -6,8 +6,8 @@
 // it evaluates may cut the rest of the list out of the program, and the
 // rest must then stay alive until the walk has finished with it.
 #include "builtins/args.h"
-#include "eval/control.h"
-#include "eval/control_shared.h"
+#include "builtins/control.h"
+#include "builtins/control_shared.h"
 #include "eval/eval.h"
 #include "memory/protect.h"
 #include "memory/globals.h"

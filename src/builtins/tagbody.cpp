@@ -7,8 +7,8 @@
 // costs one longjmp and one setjmp.
 #include "builtins/args.h"
 #include "eval/context.h"
-#include "eval/control.h"
-#include "eval/control_shared.h"
+#include "builtins/control.h"
+#include "builtins/control_shared.h"
 #include "eval/eval.h"
 #include "memory/protect.h"
 #include "memory/collector.h"
