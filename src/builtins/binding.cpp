@@ -1,7 +1,7 @@
 // Binding lists and LET / LET*. Each binding form makes one new frame in
 // front of current_env and drops it again on its normal exit; a non-local
 // exit restores the environment through its target context.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/control.h"
 #include "builtins/control_shared.h"
 #include "eval/errors.h"

@@ -1,7 +1,7 @@
 // CATCH and THROW. A CATCH runs its body inside a THROW context whose value
 // is the evaluated tag; a THROW goes to the innermost CATCH of the same
 // node (EQ).
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/context.h"
 #include "builtins/control.h"
 #include "builtins/control_shared.h"

@@ -2,7 +2,7 @@
 // from and to streams. A character is a FIXNUM of its code; the end of
 // input is NIL.
 #include <cctype>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "memory/protect.h"
 #include "builtins/io_builtins.h"
 #include "io/reader.h"

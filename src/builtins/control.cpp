@@ -5,7 +5,7 @@
 // Each walker keeps its place in the program text registered: a form that
 // it evaluates may cut the rest of the list out of the program, and the
 // rest must then stay alive until the walk has finished with it.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/control.h"
 #include "builtins/control_shared.h"
 #include "eval/eval.h"

@@ -1,6 +1,6 @@
 // The functions that change existing conses: RPLACA, RPLACD, NCONC. None of
 // them allocates, so nothing they hold needs registering.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/lists.h"
 #include "memory/env_census.h"
 #include "eval/errors.h"

@@ -1,7 +1,7 @@
 // The error and hook built-ins: ERROR, CERROR and BREAK signal; CLEAN-UP
 // and CONTINUE leave a break loop; ERRSET catches the errors that reach it;
 // EVALHOOK evaluates a form with given hooks and environment.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/context.h"
 #include "builtins/error_builtins.h"
 #include "memory/env_census.h"

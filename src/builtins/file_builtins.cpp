@@ -1,6 +1,6 @@
 // OPENI, OPENO, CLOSE and LOAD: files by name, and loading a file of
 // expressions. A file that cannot be opened gives NIL, never an error.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/errors.h"
 #include "memory/protect.h"
 #include "io/file_names.h"

@@ -1,7 +1,7 @@
 // Building and measuring lists: CONS, LIST, APPEND, REVERSE, LAST, NTH,
 // NTHCDR, LENGTH. A fresh result shares no cons with an argument; walks
 // stop at the first cdr that is not a cons, so a dotted tail is dropped.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include <cstring>
 #include "builtins/lists.h"
 #include "eval/errors.h"

@@ -2,7 +2,7 @@
 // test receives the item first and the element second. The test may be any
 // user function, so every position held across it is registered: the test
 // could change the list and leave a position reachable from nothing else.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/lists.h"
 #include "memory/env_census.h"
 

@@ -1,7 +1,7 @@
 // The loops DO, DO*, DOLIST and DOTIMES. Each runs its body as a tag body
 // (so GO and RETURN work inside it) in one new frame that holds its
 // variables, and drops the frame on its normal exit.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/control.h"
 #include "builtins/control_shared.h"
 #include "eval/eval.h"

@@ -1,5 +1,5 @@
 // The memory built-ins GC, EXPAND, ALLOC and MEM, and TYPE-OF.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/errors.h"
 #include "memory/collector.h"
 #include "memory/node_types.h"

@@ -1,5 +1,5 @@
 // Type and equality predicates. Each returns the symbol T or NIL.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/lists.h"
 #include "memory/symbols.h"
 #include "memory/globals.h"

@@ -2,7 +2,7 @@
 // stream, and measuring printed lengths by printing to the null stream,
 // which writes nothing but counts every character.
 #include <cstdint>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/io_builtins.h"
 #include "io/printer.h"
 #include "io/stream.h"

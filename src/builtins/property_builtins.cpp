@@ -1,6 +1,6 @@
 // Property lists: GET, PUTPROP and REMPROP over the symbol table's property
 // primitives. Properties are found by identity of the property symbol.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/symbols_strings.h"
 #include "memory/symbols.h"
 

@@ -4,7 +4,7 @@
 // template's atoms and the values of COMMA forms are shared with the result.
 // DEFUN and DEFMACRO assign the closure to the name as SETQ would assign it
 // (so a definition inside a binding form changes that binding).
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/eval_forms.h"
 #include "memory/env_census.h"
 #include "eval/errors.h"

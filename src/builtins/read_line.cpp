@@ -2,7 +2,7 @@
 // without the newline. The line is collected in a text buffer, whose room
 // doubles as it fills, and then copied once into a STRING of its exact
 // length, so a line of any length costs time in proportion to its length.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "memory/protect.h"
 #include "builtins/io_builtins.h"
 #include "io/stream.h"

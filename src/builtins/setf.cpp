@@ -1,7 +1,7 @@
 // SETF: assignment through a place. A place is a symbol (assigned as SETQ
 // does) or a form headed by CAR, CDR, NTH, AREF, GET, SYMBOL-VALUE or
 // SYMBOL-PLIST. The value is computed before any argument of the place.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "memory/env_census.h"
 #include "builtins/eval_forms.h"
 #include "eval/errors.h"

@@ -12,7 +12,7 @@
 // reachable from one registered root cell from the start, so everything in
 // progress (the copies on the walk stack included) is safe from the
 // collector, whatever the test does.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/lists.h"
 #include "eval/errors.h"
 #include "memory/walk_stack.h"

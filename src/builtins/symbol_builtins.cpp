@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/symbols_strings.h"
 #include "eval/errors.h"
 #include "memory/symbols.h"

@@ -5,7 +5,7 @@
 // back with the tail that starts at the label; the body re-arms its context
 // and goes on from there. Leaving a loop body by GO on every pass therefore
 // costs one longjmp and one setjmp.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/context.h"
 #include "builtins/control.h"
 #include "builtins/control_shared.h"

@@ -3,7 +3,7 @@
 // here). A break loop is a read-eval-print loop run on top of the
 // interrupted computation, in its environment.
 #include "io/break_loop.h"
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/context.h"
 #include "eval/errors.h"
 #include "eval/eval.h"

@@ -1,6 +1,6 @@
 // The built-in methods of OBJECT (:ISNEW, :CLASS, :SHOW, :SENDSUPER) and of
 // CLASS (:NEW, :ISNEW, :ANSWER). Each reads its receiver from SELF.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "memory/env_census.h"
 #include "eval/errors.h"
 #include "io/printer.h"

@@ -1,6 +1,6 @@
 // Message sending: finding the method for a selector in a class chain, and
 // running it in its one-frame method environment.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "memory/protect.h"

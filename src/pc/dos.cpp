@@ -4,7 +4,7 @@
 // gives the error number of a service the system lacks.
 #include <cerrno>
 #include <cstdlib>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "io/stream.h"
 #include "pc/console.h"
 #include "pc/screen_builtins.h"

@@ -5,7 +5,7 @@
 // normal exit, which flushes and closes the open streams; the status is 0,
 // or 1 when a write to standard output has failed.
 #include <cstdlib>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
 #include "io/break_loop.h"

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cerrno>
 #include <cstring>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/context.h"
 #include "eval/errors.h"
 #include "eval/eval.h"

@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/context.h"
 #include "eval/errors.h"
 #include "eval/eval.h"

@@ -30,11 +30,6 @@ RANK = {name: i for i, name in enumerate(LAYERS)}
 
 # Files whose layer is not their folder's.
 FILE_LAYERS = {
-    # the calling convention of every built-in: argument fetches and checks
-    "builtins/args.h": "eval",
-    "builtins/args.cpp": "eval",
-    # roots and tables over symbols that the collector and the lookup use
-    # special forms and built-ins, whatever folder they sit in
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -1,7 +1,7 @@
 // Argument access: every built-in walks its argument list from the front
 // with these fetches, which report missing arguments, wrong types and
 // leftovers in the same words everywhere.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include <cstring>
 #include "eval/errors.h"
 #include "eval/eval.h"
