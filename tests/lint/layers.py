@@ -15,10 +15,9 @@ The layers, bottom up:
   6 pc        the PC's console, screen, graphics and DOS
   7 toplevel  the built-in table, start-up, the read-eval-print loop, main
 
-A file's layer is its folder's, unless FILE_LAYERS below names it: those are
-files that belong to another layer than the folder they sit in. Where a lower
-layer must reach up, it calls through a hook declared in its own layer and
-set at start-up by the layer above.
+A file's layer is its folder's. Where a lower layer must reach up, it calls
+through a hook declared in its own layer and set at start-up by the layer
+above.
 
   layers.py SRC_DIR            check, exit status 1 on an upward include
   layers.py --list SRC_DIR     also print each file's layer
@@ -28,16 +27,10 @@ import os, re, sys
 LAYERS = ["platform", "memory", "eval", "io", "builtins", "objects", "pc", "toplevel"]
 RANK = {name: i for i, name in enumerate(LAYERS)}
 
-# Files whose layer is not their folder's.
-FILE_LAYERS = {
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def layer_of(rel):
-    if rel in FILE_LAYERS:
-        return FILE_LAYERS[rel]
     return rel.split("/", 1)[0]
 
 
