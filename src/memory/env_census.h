@@ -32,8 +32,8 @@
 #include <cstdint>
 #include "memory/node.h"
 
-extern bool census_trusted;
-extern std::uint64_t census_epoch;
+inline bool census_trusted = true;
+inline std::uint64_t census_epoch = 0;
 
 inline void census_note_bound(Node* sym) {
     if ((sym->flags & FLAG_WATCHED) != 0) ++census_epoch;
@@ -86,7 +86,7 @@ inline void change_cdr(Node* cell, Node* value) {
 // and PUTPROP and REMPROP change the plist's conses in place: once any
 // program has given one, those changes count as well. (Until then every
 // plist cons was made by PUTPROP and is shared with nothing.)
-extern bool census_plists_given;
+inline bool census_plists_given = false;
 
 inline void change_plist(Node* sym, Node* value) {
     census_distrust();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "memory/collector.h"
+#include "memory/node_types.h"
 #include "memory/protect.h"
 
 #ifdef MORVA_CHECK_CELLS
@@ -15,8 +16,9 @@ void freed_cell_used(const Node* n) {
 }
 
 void wrong_node_type(const Node* n, NodeType expected) {
-    std::fprintf(stderr, "internal error: a node of type %d (%p) was read as type %d\n",
-                 static_cast<int>(n->type), static_cast<const void*>(n), static_cast<int>(expected));
+    const NodeTypeFacts* row = node_type_row(n->type);
+    std::fprintf(stderr, "internal error: a %s node (%p) was read as one of type %s\n", row ? row->name : "untyped",
+                 static_cast<const void*>(n), node_type_row(expected)->name);
     std::abort();
 }
 #endif

@@ -1,7 +1,8 @@
 // The facts about each node type, in one table indexed by the type's tag:
 // its name, which payload fields hold nodes (what the collector walks and
-// the heap check inspects), whether it owns storage the sweep releases, and
-// the keyword TYPE-OF answers. A new node type is a row here, its payload in
+// the heap check inspects), whether it owns storage the sweep releases, the
+// keyword TYPE-OF answers, and the name the printer shows for a node that
+// has no printed form of its own. A new node type is a row here, its payload in
 // node.h, its release in the collector when it owns storage, and its printed
 // form.
 #pragma once
@@ -24,22 +25,23 @@ struct NodeTypeFacts {
     NodeType type;
     const char* name;
     NodeShape shape;
-    bool owns_storage;  // text, a file or element storage to release
-    Node** keyword;     // what TYPE-OF answers; null for FREE
+    bool owns_storage;     // text, a file or element storage to release
+    Node** keyword;        // what TYPE-OF answers; null for FREE
+    const char* identity;  // printed as "#<identity: #address>"; null: a printed form of its own
 };
 
 inline constexpr NodeTypeFacts node_type_facts[] = {
-    {NodeType::FREE, "FREE", NodeShape::INVALID, false, nullptr},
-    {NodeType::SUBR, "SUBR", NodeShape::ATOM, false, &k_subr},
-    {NodeType::FSUBR, "FSUBR", NodeShape::ATOM, false, &k_fsubr},
-    {NodeType::CONS, "CONS", NodeShape::PAIR, false, &k_cons},
-    {NodeType::SYMBOL, "SYMBOL", NodeShape::PAIR, false, &k_symbol},
-    {NodeType::FIXNUM, "FIXNUM", NodeShape::ATOM, false, &k_fixnum},
-    {NodeType::STRING, "STRING", NodeShape::ATOM, true, &k_string},
-    {NodeType::OBJECT, "OBJECT", NodeShape::VECTOR, true, &k_object},
-    {NodeType::FILE_STREAM, "FILE", NodeShape::ATOM, true, &k_file},
-    {NodeType::FLONUM, "FLONUM", NodeShape::ATOM, false, &k_flonum},
-    {NodeType::ARRAY, "ARRAY", NodeShape::VECTOR, true, &k_array},
+    {NodeType::FREE, "FREE", NodeShape::INVALID, false, nullptr, "Free"},
+    {NodeType::SUBR, "SUBR", NodeShape::ATOM, false, &k_subr, "Subr"},
+    {NodeType::FSUBR, "FSUBR", NodeShape::ATOM, false, &k_fsubr, "FSubr"},
+    {NodeType::CONS, "CONS", NodeShape::PAIR, false, &k_cons, nullptr},
+    {NodeType::SYMBOL, "SYMBOL", NodeShape::PAIR, false, &k_symbol, nullptr},
+    {NodeType::FIXNUM, "FIXNUM", NodeShape::ATOM, false, &k_fixnum, nullptr},
+    {NodeType::STRING, "STRING", NodeShape::ATOM, true, &k_string, nullptr},
+    {NodeType::OBJECT, "OBJECT", NodeShape::VECTOR, true, &k_object, "Object"},
+    {NodeType::FILE_STREAM, "FILE", NodeShape::ATOM, true, &k_file, "File"},
+    {NodeType::FLONUM, "FLONUM", NodeShape::ATOM, false, &k_flonum, nullptr},
+    {NodeType::ARRAY, "ARRAY", NodeShape::VECTOR, true, &k_array, nullptr},
 };
 
 static_assert(std::size(node_type_facts) == NODE_TYPE_LAST + 1, "a row for every node type");

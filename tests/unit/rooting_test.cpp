@@ -77,11 +77,11 @@ TEST(RootingDeathTest, AnAccessorOfAnotherTypeEnds) {
     ProtectMark m = protect_push(&fix, &cons);
     fix = make_fixnum(5);
     cons = make_cons(fix, nullptr);
-    EXPECT_DEATH(car(fix), "node of type 5 .* was read as type 3");
-    EXPECT_DEATH(symbol_value(cons), "node of type 3 .* was read as type 4");
-    EXPECT_DEATH(fixnum_value(cons), "was read as type 5");
-    EXPECT_DEATH(vector_size(fix), "was read as type 10");
-    EXPECT_DEATH(string_text(fix), "was read as type 6");
+    EXPECT_DEATH(car(fix), "a FIXNUM node .* was read as one of type CONS");
+    EXPECT_DEATH(symbol_value(cons), "a CONS node .* was read as one of type SYMBOL");
+    EXPECT_DEATH(fixnum_value(cons), "was read as one of type FIXNUM");
+    EXPECT_DEATH(vector_size(fix), "was read as one of type ARRAY");
+    EXPECT_DEATH(string_text(fix), "was read as one of type STRING");
     EXPECT_EQ(fixnum_value(car(cons)), 5);
     protect_restore(m);
 }
