@@ -1,13 +1,13 @@
-// READ, READ-CHAR, PEEK-CHAR and WRITE-CHAR: expressions and characters
-// from and to streams. A character is a FIXNUM of its code; the end of
-// input is NIL.
+// Reading and writing streams: READ, READ-CHAR, PEEK-CHAR, READ-LINE and
+// WRITE-CHAR. A character is a FIXNUM of its code; the end of input is NIL.
 #include <cctype>
-#include "eval/args.h"
-#include "memory/protect.h"
 #include "builtins/io_builtins.h"
+#include "eval/args.h"
 #include "io/reader.h"
 #include "io/stream.h"
+#include "io/text_buffer.h"
 #include "memory/globals.h"
+#include "memory/protect.h"
 
 static Node* char_or_nil(int c) { return c == -1 ? nullptr : make_fixnum(c); }
 
@@ -53,4 +53,22 @@ Node* bi_write_char(Node* args) {
     check_no_more_args(args);
     stream_putc(stream, fixnum_int16(code));
     return code;
+}
+
+// (READ-LINE [stream]): the characters up to the next newline as a STRING,
+// without the newline. The line is collected in a text buffer, whose room
+// doubles as it fills, and then copied once into a STRING of its exact
+// length, so a line of any length costs time in proportion to its length.
+Node* bi_read_line(Node* args) {
+    TextBuffer b;
+    ProtectMark m = protect_push(&b.spill);
+    Node* stream = fetch_optional_stream(args, s_standard_input);
+    check_no_more_args(args);
+    text_init(&b);
+    int c;
+    while ((c = stream_getc(stream)) != '\n' && c != -1) text_append(&b, c);
+    Node* result = nullptr;
+    if (c != -1 || b.len != 0) result = make_string_len(b.data, b.len);
+    protect_restore(m);
+    return result;
 }
