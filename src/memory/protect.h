@@ -80,8 +80,16 @@ inline ProtectMark protect_push(T... addrs) {
     (push_one(addrs), ...);
     return mark;
 #else
-    ProtectMark mark = protect_hold(addrs...);
-    ((*addrs = nullptr), ...);
+    // As protect_hold, each variable set as it is registered: the evaluator's
+    // hot paths compile best this way.
+    static_assert((std::is_same_v<T, Node**> && ...), "protect_push takes addresses of Node* variables");
+    constexpr long count = static_cast<long>(sizeof...(T));
+    ProtectMark mark = protect_top;
+    if (protect_top - protect_base < count) [[unlikely]]
+        protect_overflow();
+    Node*** p = protect_top;
+    ((*--p = addrs, *addrs = nullptr), ...);
+    protect_top = p;
     return mark;
 #endif
 }
