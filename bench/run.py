@@ -15,7 +15,7 @@ import argparse, os, shutil, signal, statistics, subprocess, sys, tempfile, thre
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-BENCHMARKS = ["fib", "tak", "lists", "loop", "deriv", "strings", "catch", "plist", "send"]
+BENCHMARKS = ["fib", "tak", "lists", "loop", "deriv", "strings", "catch", "plist", "objects", "send"]
 
 # The result each program prints; the work sizes are written in the programs
 # and every result depends on them, so a program that does less work fails.
@@ -28,6 +28,7 @@ EXPECTED = {
     "strings": 100044,          # see strings_reference below
     "catch": 30 * 7,            # (ctak 18 12 6) 30 times
     "plist": 20000 * 50,        # 20000 passes over 50 properties
+    "objects": 500000 * 10,     # 500000 passes over counters stepping by 1, 2, 3, 4
     "send": 33 * 100000,        # counts 15, point 3, class total 15 per pass
 }
 
@@ -66,6 +67,8 @@ MISSING = {
                                "so its string comparisons fail",
     ("elk", "catch"): "Elk's call/cc returns a corrupt value (#<special>) in ctak "
                       "once an escape has been taken from a deeper frame",
+    ("tinyscheme", "objects"): "tinyscheme has no object system",
+    ("elk", "objects"): "Elk has no object system",
 }
 
 

@@ -4,7 +4,7 @@
 // the body itself, where jump_go looks for labels. A GO to this body comes
 // back with the tail that starts at the label; the body re-arms its context
 // and goes on from there. Leaving a loop body by GO on every pass therefore
-// costs one longjmp and one setjmp.
+// costs one jump and one arming (see context.h for the mechanism).
 #include "eval/args.h"
 #include "eval/context.h"
 #include "builtins/control.h"

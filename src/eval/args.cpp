@@ -14,13 +14,6 @@ void args_too_few() { error_fail("too few arguments"); }
 void args_too_many() { error_fail("too many arguments"); }
 void args_bad_type(Node* arg) { error_raise("bad argument type", arg); }
 
-Node* fetch_evaluated_arg(Node*& cursor) {
-    if (!consp(cursor)) error_fail("too few arguments");
-    Node* form = car(cursor);
-    cursor = cdr(cursor);
-    return eval_form(form);
-}
-
 Node* fetch_evaluated_arg_of_type(NodeType t, Node*& cursor) {
     Node* value = fetch_evaluated_arg(cursor);
     if (!arg_has_type(value, t)) error_raise("bad argument type", value);

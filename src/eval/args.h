@@ -2,6 +2,7 @@
 // argument list, each checking presence and type, then check_no_more_args.
 // Also the :TEST/:TEST-NOT pair and the three equality relations.
 #pragma once
+#include "eval/eval.h"
 #include "memory/protect.h"
 #include "memory/node.h"
 
@@ -36,7 +37,15 @@ inline void check_no_more_args(Node* cursor) {
         args_too_many();
 }
 
-Node* fetch_evaluated_arg(Node*& cursor);
+// The next form, evaluated (in the caller's environment): inline, so that
+// a special form's evaluation of its parts makes one call, eval_form's.
+inline Node* fetch_evaluated_arg(Node*& cursor) {
+    if (!consp(cursor)) [[unlikely]]
+        args_too_few();
+    Node* form = car(cursor);
+    cursor = cdr(cursor);
+    return eval_form(form);
+}
 Node* fetch_evaluated_arg_of_type(NodeType t, Node*& cursor);
 Node* fetch_stream_arg(Node*& cursor);
 // Fetches the stream argument when one is given (NIL, an open FILE node or

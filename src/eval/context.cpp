@@ -25,7 +25,11 @@ void context_begin(Context* ctx, std::uint16_t kinds, Node* value) {
 void context_end(Context* ctx) { context_chain = ctx->next; }
 
 int context_run_raw(Context* ctx, void (*body)(void*), void* data) {
+#ifdef MORVA_BUILTIN_JUMP
+    int code = __builtin_setjmp(ctx->jump_state) == 0 ? 0 : ctx->jump_code;
+#else
     int code = setjmp(ctx->jump_state);
+#endif
     ctx->armed = true;
     if (code == 0) body(data);
     ctx->armed = false;
@@ -43,7 +47,12 @@ void context_jump(Context* target, int code, Node* value) {
     trace_index = target->saved_trace_index;
     walk_restore(target->saved_walk_height);
     jump_value = value;
+#ifdef MORVA_BUILTIN_JUMP
+    target->jump_code = code;
+    __builtin_longjmp(target->jump_state, 1);
+#else
     std::longjmp(target->jump_state, code);
+#endif
 }
 
 void jump_go(Node* label) {

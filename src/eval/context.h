@@ -12,6 +12,15 @@
 // theirs, so no function that can be jumped over may own an automatic object
 // with a non-trivial destructor (std::string, std::vector, guards, ...).
 // tests/lint/no_destructors.sh checks the interpreter's sources for them.
+//
+// The optimised build uses the compiler's own __builtin_setjmp and
+// __builtin_longjmp: they keep only the frame, stack pointer and resume
+// address (the arming function saves its callee-saved registers itself),
+// and touch neither the signal mask nor the C library's jump checks, which
+// the interpreter never needs (it installs no signal handlers that jump).
+// The jump's code travels in the context. The reference build and the
+// sanitizer build (whose run time must see every longjmp) use the C
+// library's setjmp and longjmp.
 #pragma once
 #include <csetjmp>
 #include <cstdint>
@@ -27,10 +36,19 @@ inline constexpr std::uint16_t CTX_CLEANUP = 0x10;
 inline constexpr std::uint16_t CTX_CONTINUE = 0x20;
 inline constexpr std::uint16_t CTX_TOPLEVEL = 0x40;
 
+#if !defined(MORVA_REFERENCE) && !defined(__SANITIZE_ADDRESS__)
+#define MORVA_BUILTIN_JUMP 1
+#endif
+
 struct Context {
     std::uint16_t kinds;
     Node* value;
+#ifdef MORVA_BUILTIN_JUMP
+    void* jump_state[5];  // frame, resume address, stack pointer (and room)
+    int jump_code;        // the code of the jump that is coming back
+#else
     std::jmp_buf jump_state;
+#endif
     Context* next;
     ProtectMark saved_protect_top;
     Node* saved_env;

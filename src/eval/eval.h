@@ -25,6 +25,9 @@ extern std::int16_t poll_counter;
 extern void (*break_key_poll)();
 
 void eval_init();
+// Called once *EVALHOOK* exists: from then on the evaluator learns of every
+// change of its global value instead of reading it at each evaluation.
+void eval_watch_hook();
 Node* eval_form(Node* expr);
 Node* eval_no_hook(Node* expr);
 Node* eval_call(Node* form);

@@ -68,11 +68,35 @@ struct Segment {
 static Segment* segment_list = nullptr;
 Node* free_list = nullptr;
 
+#ifdef MORVA_LAZY_SWEEP
+// The lazy sweep's state (see collector.h). Segments are also kept in an
+// array from the oldest; the cursor stands in segment `lazy_segment` below
+// `lazy_cell`, and covers the first `lazy_segments` segments (those that
+// existed at the collection). A registry or segment array that cannot
+// grow turns the lazy sweep off for the rest of the run (`lazy_usable`).
+static Segment** segments_by_age = nullptr;
+static std::int64_t segments_known = 0, segments_room = 0;
+static std::int64_t lazy_segments = 0;  // 0: no lazy sweep pending
+static std::int64_t lazy_segment = 0;
+Node* lazy_cell = nullptr;
+Node* lazy_floor = nullptr;
+static Node** owners = nullptr;
+static std::int64_t owner_count = 0, owner_room = 0;
+static bool lazy_usable = true;
+static std::int64_t marked_count = 0;
+static void lazy_materialize();
+#endif
+
 void memory_init() {
     mem = MemoryStats{};
     mem.alloc_count = DEFAULT_ALLOC_COUNT;
     free_list = nullptr;
     segment_list = nullptr;
+#ifdef MORVA_LAZY_SWEEP
+    segments_known = lazy_segments = lazy_segment = owner_count = 0;
+    lazy_cell = lazy_floor = nullptr;
+    lazy_usable = true;
+#endif
     obarray_symbol = nullptr;
     current_env = nullptr;
     protect_top = protect_end;
@@ -133,19 +157,63 @@ static void storage_released(std::size_t bytes) {
     storage_bytes -= static_cast<std::int64_t>(bytes);
 }
 
+#ifdef MORVA_LAZY_SWEEP
+// The next cell of the lazy sweep, or nullptr when it has passed every
+// segment it covers. Marked cells it passes get the collector's flags
+// cleared. (The common case, within a segment, is inline in new_node.)
+static Node* lazy_take() {
+    while (lazy_segment < lazy_segments) {
+        while (lazy_cell > lazy_floor) {
+            Node* n = --lazy_cell;
+            if ((n->flags & FLAG_MARK) != 0) {
+                n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
+                continue;
+            }
+            return n;  // dead or free: its storage was released at the collection
+        }
+        if (++lazy_segment < lazy_segments) {
+            Segment* seg = segments_by_age[lazy_segment];
+            lazy_floor = seg->nodes;
+            lazy_cell = seg->nodes + seg->count;
+        }
+    }
+    lazy_segments = 0;
+    lazy_cell = lazy_floor = nullptr;
+    return nullptr;
+}
+#endif
+
 Node* new_node_slow(NodeType t) {
 #ifdef MORVA_GC_STRESS
     collect();
 #else
-    if (free_list == nullptr) collect();
+    if (free_list == nullptr) {
+#ifdef MORVA_LAZY_SWEEP
+        if (lazy_segments != 0) {
+            if (Node* n = lazy_take()) return take_swept_cell(n, t);
+        }
 #endif
-    if (free_list == nullptr) memory_signal("insufficient node space");
+        collect();
+    }
+#endif
     Node* n = free_list;
-    free_list = n->right.node;
+    if (n != nullptr) {
+        free_list = n->right.node;
+    } else {
+#ifdef MORVA_LAZY_SWEEP
+        if (lazy_segments != 0) n = lazy_take();
+#endif
+        if (n == nullptr) memory_signal("insufficient node space");
+    }
     --mem.free_count;
+    n->flags = 0;  // a cell of the lazy sweep may keep a dead node's flags
     n->type = t;
+    n->aux = 0;
     n->left.node = nullptr;  // a freed cell's poison, in the checking builds
     n->right.node = nullptr;
+#ifdef MORVA_LAZY_SWEEP
+    note_owner(n, t);
+#endif
     return n;
 }
 
@@ -191,6 +259,20 @@ bool add_segment() {
     auto* seg = static_cast<Segment*>(system_allocate(bytes, true));
     if (seg == nullptr) return false;
     seg->count = static_cast<std::int16_t>(count);
+#ifdef MORVA_LAZY_SWEEP
+    if (lazy_usable && segments_known == segments_room) {
+        std::int64_t room = segments_room == 0 ? 64 : 2 * segments_room;
+        auto* grown = static_cast<Segment**>(
+            std::realloc(segments_by_age, static_cast<std::size_t>(room) * sizeof(Segment*)));
+        if (grown == nullptr) {
+            lazy_usable = false;  // the next collection sweeps at once
+        } else {
+            segments_by_age = grown;
+            segments_room = room;
+        }
+    }
+    if (lazy_usable) segments_by_age[segments_known++] = seg;
+#endif
     seg->next = segment_list;
     segment_list = seg;
     for (int i = 0; i < count; ++i) {
@@ -205,32 +287,31 @@ bool add_segment() {
     return true;
 }
 
-// After a collection the heap grows, a segment at a time, until at least
-// alloc_count cells are free, and also as many cells as are live and
-// GROWTH_FLOOR segments' worth: a heap that only grew by one segment per
-// shortage would collect every alloc_count allocations and mark the whole
-// live data each time, which makes building large data quadratic. The
-// sizes this gives show in MEM (more segments, fewer collections than one
-// segment per shortage would give); the reference build keeps this growth
-// as well, since the quadratic cost would stop it from running the deep
-// data of the test suite.
+// After a collection the heap grows by one segment when fewer than
+// alloc_count cells are free, and by no other rule: the sizes of the heap
+// and the number of collections show in MEM. A program that builds large
+// data therefore collects every alloc_count allocations unless it makes the
+// segments larger with ALLOC or adds them ahead with EXPAND.
+//
+// With `heap_grows_ahead` (the --grow option, off by default) the heap also
+// keeps adding segments until as many cells are free as are live, and at
+// least GROWTH_FLOOR segments' worth, so that building large data is not
+// quadratic; MEM then shows more segments and fewer collections.
+bool heap_grows_ahead = false;
 static constexpr std::int64_t GROWTH_FLOOR = 16;
 
 void collect() {
     mark_and_sweep();
-#ifdef MORVA_GC_STRESS
-    // Every allocation collects: keep the heap as small as the plain rule
-    // allows, so that each of those collections stays cheap.
-    if (mem.free_count < mem.alloc_count) add_segment();
-    return;
-#endif
-    std::int64_t live = mem.node_count - mem.free_count;
-    std::int64_t want = std::max<std::int64_t>(live, GROWTH_FLOOR * mem.alloc_count);
     if (mem.free_count < mem.alloc_count) {
         if (!add_segment()) return;
     }
+#ifndef MORVA_GC_STRESS
+    if (!heap_grows_ahead) return;
+    std::int64_t live = mem.node_count - mem.free_count;
+    std::int64_t want = std::max<std::int64_t>(live, GROWTH_FLOOR * mem.alloc_count);
     while (mem.free_count < want && add_segment()) {
     }
+#endif
 }
 
 // ---- mark ----------------------------------------------------------------------
@@ -344,6 +425,9 @@ static void mark(Node* root) {
         // Descend as far as unmarked nodes lead.
         while ((self->flags & FLAG_MARK) == 0) {
             self->flags |= FLAG_MARK;
+#ifdef MORVA_LAZY_SWEEP
+            ++marked_count;
+#endif
             Node* next = enter_first(self, back);
             if (next == nullptr) break;
             back = self;
@@ -430,7 +514,102 @@ void collector_add_root(Node** addr) {
     permanent_roots[permanent_root_count++] = addr;
 }
 
+#ifdef MORVA_LAZY_SWEEP
+void register_owner(Node* n) {
+    if (!lazy_usable) return;
+    if (owner_count == owner_room) {
+        std::int64_t room = owner_room == 0 ? 1024 : 2 * owner_room;
+        auto* grown = static_cast<Node**>(std::realloc(owners, static_cast<std::size_t>(room) * sizeof(Node*)));
+        if (grown == nullptr) {
+            lazy_usable = false;  // the next collection sweeps at once
+            return;
+        }
+        owners = grown;
+        owner_room = room;
+    }
+    owners[owner_count++] = n;
+}
+
+// Where the eager sweep meets a cell: segments from the newest, cells in
+// address order within each. Larger comes first.
+static std::int64_t sweep_rank(const Node* n) {
+    for (std::int64_t i = segments_known - 1; i >= 0; --i) {
+        const Segment* seg = segments_by_age[i];
+        if (n >= seg->nodes && n < seg->nodes + seg->count)
+            return (segments_known - 1 - i) * 65536 + (n - seg->nodes);
+    }
+    return 0;
+}
+
+// After marking: releases the storage of every registered node that died
+// and drops it from the registry. Files are closed in the order the eager
+// sweep would meet them; texts and element storage are simply freed.
+static void release_dead_owners() {
+    // One pass partitions the registry: the live entries to the front, the
+    // dead files behind them; every other dead entry is released at once
+    // and left as a null entry.
+    std::int64_t keep = 0;
+    for (std::int64_t i = 0; i < owner_count; ++i) {
+        Node* n = owners[i];
+        if ((n->flags & FLAG_MARK) != 0) {
+            owners[i] = owners[keep];
+            owners[keep++] = n;
+        } else if (n->type != NodeType::FILE_STREAM) {
+            release_owned(n);
+            owners[i] = nullptr;
+        }
+    }
+    std::int64_t files_end = keep;
+    for (std::int64_t i = keep; i < owner_count; ++i)
+        if (owners[i] != nullptr) owners[files_end++] = owners[i];
+    std::sort(owners + keep, owners + files_end,
+              [](const Node* a, const Node* b) { return sweep_rank(a) < sweep_rank(b); });
+    for (std::int64_t i = keep; i < files_end; ++i) release_owned(owners[i]);
+    owner_count = keep;
+}
+
+// Finishes a pending lazy sweep at once, as the eager sweep would have
+// left the heap: the cells it had still to pass become FREE cells on the
+// free list, behind the cells already there.
+static void lazy_materialize() {
+    if (lazy_segments == 0) return;
+    Node* list = nullptr;
+    for (std::int64_t i = lazy_segments - 1; i >= lazy_segment; --i) {
+        Segment* seg = segments_by_age[i];
+        Node* end = i == lazy_segment ? lazy_cell : seg->nodes + seg->count;
+        for (Node* n = seg->nodes; n < end; ++n) {
+            if ((n->flags & FLAG_MARK) != 0) {
+                n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
+                continue;
+            }
+            n->flags = 0;
+            n->type = NodeType::FREE;
+            n->aux = 0;
+            n->left.node = nullptr;
+            n->right.node = list;
+            list = n;
+        }
+    }
+    if (free_list == nullptr) {
+        free_list = list;
+    } else {
+        Node* last = free_list;
+        while (last->right.node != nullptr) last = last->right.node;
+        last->right.node = list;
+    }
+    lazy_segments = 0;
+    lazy_cell = lazy_floor = nullptr;
+}
+#endif
+
 void mark_and_sweep() {
+#ifdef MORVA_LAZY_SWEEP
+    // A sweep still pending is finished first, so that marking starts from
+    // clear flags and the eager sweep never meets a cell whose storage the
+    // registry has released.
+    lazy_materialize();
+    marked_count = 0;
+#endif
     mark(obarray_symbol);
     mark(current_env);
     for (Node*** p = protect_top; p < protect_end; ++p) mark(**p);
@@ -439,10 +618,26 @@ void mark_and_sweep() {
     // code while the form waits in a break loop, whose BAKTRACE and error
     // lines still print it.
     memory_hooks.mark_more_roots(mark);
+#ifdef MORVA_LAZY_SWEEP
+    if (lazy_usable) {
+        release_dead_owners();
+        free_list = nullptr;
+        mem.free_count = mem.node_count - marked_count;
+        lazy_segments = segments_known;
+        lazy_segment = 0;
+        if (lazy_segments != 0) {
+            lazy_floor = segments_by_age[0]->nodes;
+            lazy_cell = lazy_floor + segments_by_age[0]->count;
+        }
+    } else {
+        sweep();
+    }
+#else
     sweep();
+#endif
     // The storage the sweep left is the live storage that the next debt is
-    // measured against (a sweep done lazily must set it once it has passed
-    // every segment).
+    // measured against (the lazy sweep has released the storage of the dead
+    // nodes already, through the registry).
     storage_live = storage_bytes;
     storage_debt = 0;
     ++mem.gc_count;
@@ -469,6 +664,9 @@ void print_memory_stats() {
 static bool points_to_free(Node* p) { return p != nullptr && p->type == NodeType::FREE; }
 
 const char* heap_check() {
+#ifdef MORVA_LAZY_SWEEP
+    lazy_materialize();
+#endif
     std::int64_t listed = 0;
     for (Node* n = free_list; n != nullptr; n = n->right.node) {
         if (n->type != NodeType::FREE) return "a free-list cell is not FREE";

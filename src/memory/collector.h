@@ -33,6 +33,45 @@ void memory_init();
 extern Node* free_list;
 Node* new_node_slow(NodeType t);
 
+// The optimised build sweeps lazily: a collection marks, releases the
+// storage and closes the files of the nodes that died (it keeps a registry
+// of the nodes that own storage or a file), and counts the free cells; the
+// cells themselves are then taken by a cursor that walks the segments in
+// the order in which the eager sweep's free list would hand them out (the
+// oldest segment first, each from its last cell down), clearing the marks
+// it passes. Cells pushed on free_list since the collection (new segments)
+// come before the cursor's, as they would come before the swept list. The
+// cursor clears only the collector's flags of a live cell, as the sweep
+// does; a dead cell loses the evaluator's flags when it is taken. The
+// checking builds (collector stress, debug) and the reference build sweep
+// every segment at once.
+#if !defined(MORVA_REFERENCE) && !defined(MORVA_CHECK_CELLS)
+#define MORVA_LAZY_SWEEP 1
+// The cursor: the next cell it looks at is the one below lazy_cell, down to
+// lazy_floor, the first cell of its segment.
+extern Node* lazy_cell;
+extern Node* lazy_floor;
+void register_owner(Node* n);
+// A node of a type that owns storage or a file goes into the registry.
+inline void note_owner(Node* n, NodeType t) {
+    if (t == NodeType::STRING || t == NodeType::FILE_STREAM || t == NodeType::ARRAY ||
+        t == NodeType::OBJECT)
+        register_owner(n);
+}
+// A dead or free cell that the cursor met, made a fresh cell of type t (its
+// storage, if it had any, went at the collection).
+inline Node* take_swept_cell(Node* n, NodeType t) {
+    --mem.free_count;
+    n->flags = 0;  // the evaluator's flags go with a dead cell
+    n->type = t;
+    n->aux = 0;
+    n->left.node = nullptr;
+    n->right.node = nullptr;
+    note_owner(n, t);
+    return n;
+}
+#endif
+
 // Takes a free cell of the given type, with `left` and `right` NIL;
 // collects (and grows the heap) when none is free. The common case is
 // taken inline, except in the reference build.
@@ -47,8 +86,21 @@ inline Node* new_node(NodeType t) {
         n->left.node = nullptr;  // the poison of a freed cell
 #endif
         n->right.node = nullptr;
+#ifdef MORVA_LAZY_SWEEP
+        note_owner(n, t);
+#endif
         return n;
     }
+#ifdef MORVA_LAZY_SWEEP
+    while (lazy_cell > lazy_floor) {
+        n = --lazy_cell;
+        if ((n->flags & FLAG_MARK) != 0) {  // live: passed, its marks cleared
+            n->flags &= static_cast<std::uint8_t>(~FLAG_COLLECTOR);
+            continue;
+        }
+        return take_swept_cell(n, t);
+    }
+#endif
 #endif
     return new_node_slow(t);
 }
@@ -58,6 +110,9 @@ Node** vector_space(int n);                // zero-filled
 // asked for plus the end byte, as a STRING keeps it in `aux`).
 void release_string_space(char* text, std::size_t bytes);
 void collect();
+// Grow the heap ahead of need after each collection (off: one segment per
+// shortage, as MEM reports it).
+extern bool heap_grows_ahead;
 void mark_and_sweep();
 
 // Test support for failure injection: from the n-th request that the memory

@@ -8,6 +8,9 @@
 #include "memory/node_types.h"
 #include "memory/protect.h"
 
+Node* watched_symbol = nullptr;
+void (*watched_symbol_changed)() = nullptr;
+
 #ifdef MORVA_CHECK_CELLS
 void freed_cell_used(const Node* n) {
     std::fprintf(stderr, "internal error: a freed cell (%p) was used: a node held across an "

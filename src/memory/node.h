@@ -21,7 +21,7 @@ inline constexpr int NODE_TYPE_LAST = 10;
 inline constexpr std::uint8_t FLAG_MARK = 1;  // reached by the mark phase
 inline constexpr std::uint8_t FLAG_LEFT = 2;  // pointer reversal is inside `left`
 inline constexpr std::uint8_t FLAG_COLLECTOR = FLAG_MARK | FLAG_LEFT;  // cleared by each sweep
-// Flags that stay with a live cell until it is freed (eval/env_census.h):
+// Flags that stay with a live cell until it is freed (memory/env_census.h):
 inline constexpr std::uint8_t FLAG_BOUND = 4;        // SYMBOL: bound in a frame at some time
 inline constexpr std::uint8_t FLAG_WATCHED = 8;      // SYMBOL: its bindings are counted
 inline constexpr std::uint8_t FLAG_OWN_CLOSURE = 4;  // CONS: a closure the evaluator made
@@ -119,8 +119,20 @@ inline Node* cdr(const Node* n) { return as(n, NodeType::CONS)->right.node; }
 inline void set_car(Node* n, Node* v) { as(n, NodeType::CONS)->left.node = v; }
 inline void set_cdr(Node* n, Node* v) { as(n, NodeType::CONS)->right.node = v; }
 
+// One symbol's global value can be watched: after every change of it,
+// set_symbol_value calls the watcher (the evaluator watches *EVALHOOK*, so
+// that it need not look at it on every evaluation).
+extern Node* watched_symbol;
+extern void (*watched_symbol_changed)();
+
 inline Node* symbol_value(const Node* s) { return as(s, NodeType::SYMBOL)->right.node; }
-inline void set_symbol_value(Node* s, Node* v) { as(s, NodeType::SYMBOL)->right.node = v; }
+inline void set_symbol_value(Node* s, Node* v) {
+    as(s, NodeType::SYMBOL)->right.node = v;
+#ifndef MORVA_REFERENCE
+    if (s == watched_symbol) [[unlikely]]
+        watched_symbol_changed();
+#endif
+}
 inline Node* symbol_pname(const Node* s) { return car(as(s, NodeType::SYMBOL)->left.node); }
 inline Node* symbol_plist(const Node* s) { return cdr(as(s, NodeType::SYMBOL)->left.node); }
 inline void set_symbol_plist(Node* s, Node* v) { set_cdr(as(s, NodeType::SYMBOL)->left.node, v); }

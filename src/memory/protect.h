@@ -58,7 +58,7 @@ inline ProtectMark protect_hold(T... addrs) {
     (hold_one(addrs), ...);
 #else
     constexpr long count = static_cast<long>(sizeof...(T));
-    if (protect_top - protect_base < count) [[unlikely]]
+    if (protect_top < protect_base + count) [[unlikely]]
         protect_overflow();
     Node*** p = protect_top;
     ((*--p = addrs), ...);
@@ -85,7 +85,7 @@ inline ProtectMark protect_push(T... addrs) {
     static_assert((std::is_same_v<T, Node**> && ...), "protect_push takes addresses of Node* variables");
     constexpr long count = static_cast<long>(sizeof...(T));
     ProtectMark mark = protect_top;
-    if (protect_top - protect_base < count) [[unlikely]]
+    if (protect_top < protect_base + count) [[unlikely]]
         protect_overflow();
     Node*** p = protect_top;
     ((*--p = addrs, *addrs = nullptr), ...);

@@ -52,7 +52,7 @@ inline bool binding_names(const Node* binding, const Node* sym) {
 
 // The binding of the symbol in current_env, or NIL. A frame or binding that is
 // not a cons ends the walk.
-inline Node* find_binding(Node* sym) {
+[[gnu::always_inline]] inline Node* find_binding(Node* sym) {
     if (census_never_bound(sym)) return nullptr;
     for (Node* frame = current_env; frame != nullptr; frame = frame->right.node) {
         if (frame->type != NodeType::CONS) [[unlikely]]
@@ -80,7 +80,7 @@ inline bool object_step_applies() {
     return true;
 }
 
-inline Node* symbol_lookup(Node* sym) {
+[[gnu::always_inline]] inline Node* symbol_lookup(Node* sym) {
     if (object_step_applies()) {
         Node* value;
         if (object_lookup_hook(sym, &value)) return value;

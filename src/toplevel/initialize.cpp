@@ -45,6 +45,7 @@ void initialize() {
     globals_init_first();
     read_table_init();
     globals_init_second();
+    eval_watch_hook();  // the evaluator watches *EVALHOOK* from now on
 }
 
 // (EXIT)

@@ -23,6 +23,7 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/stream.h"
+#include "memory/collector.h"
 #include "memory/symbols.h"
 #include "pc/console.h"
 #include "pc/line_editor.h"
@@ -158,6 +159,11 @@ static bool option_edit(Settings&, const char*) {
     return true;
 }
 
+static bool option_grow(Settings&, const char*) {
+    heap_grows_ahead = true;
+    return true;
+}
+
 static bool option_screenshot(Settings&, const char* value) { return screenshot_at_exit(value); }
 
 // --help and --version are answered at once; their rows have no handler.
@@ -169,6 +175,8 @@ static const Option OPTIONS[] = {
      option_edit},
     {nullptr, "--stack", "N", "a protect stack of N entries (1000), for deeper recursion",
      option_stack},
+    {nullptr, "--grow", nullptr, "grow the heap ahead of need (faster for large data; MEM differs)",
+     option_grow},
     {nullptr, "--screenshot", "FILE.png", "write the screen to FILE.png at the end",
      option_screenshot},
 };

@@ -138,3 +138,48 @@ NIL
 1:> [ continue from break loop ]
 NIL
 > 
+=== a hook set inside a form hooks the next evaluation; a frame binding of *evalhook* installs none
+(defun show (f e) (print (list 'hook f)) (evalhook f nil nil e))
+(let ((*evalhook* #'show)) (+ 5 6))
+(progn (set '*evalhook* #'show) (list 1 2))
+(car '(a))
+--- output
+> SHOW
+> 11
+> (HOOK (LIST 1 2))
+(1 2)
+> (HOOK (CAR (QUOTE (A))))
+A
+> 
+=== a hook installed from inside an IF's test hooks the form IF chooses, until an error clears it
+(defun show (f e) (print (list 'hook f)) (evalhook f nil nil e))
+(defun arm () (setf (symbol-value '*evalhook*) #'show) 'armed)
+(if (arm) (car '(a b)))
+(car 5)
+(list 'unhooked)
+--- output
+> SHOW
+> ARM
+> (HOOK (QUOTE ARMED))
+(HOOK (CAR (QUOTE (A B))))
+A
+> (HOOK (CAR 5))
+error: bad argument type - 5
+1:> (UNHOOKED)
+1:> [ abort to previous level ]
+> 
+=== evalhook's hook counts every subform and leaves no hook behind
+(defun count-hook (f e) (setq n (1+ n)) (evalhook f #'count-hook nil e))
+(setq n 0)
+(evalhook '(+ (* 2 3) (car (list 4 5))) #'count-hook nil nil)
+n
+*evalhook*
+(+ 1 2)
+--- output
+> COUNT-HOOK
+> 0
+> 10
+> 11
+> NIL
+> 3
+> 

@@ -1,4 +1,5 @@
 === 300,000 arrays nested through their first element are marked, walked and printed on a small stack
+%args --grow
 %nostress
 %limit 8192 400000
 (setq a nil)
@@ -21,6 +22,7 @@
 > 
 
 === a million conses nested through their cars are marked, compared, copied and printed
+%args --grow
 %nostress
 %limit 8192 400000
 (setq a nil b nil)
@@ -73,6 +75,7 @@ NIL
 > 
 
 === READ-LINE of a line of a million characters in limited memory
+%args --grow
 %nostress
 %limit 8192 400000
 (progn (setq f (openo "line.txt")) t)

@@ -73,23 +73,23 @@ NIL
 %nostress
 (mem)
 --- output
-> Nodes:       16000
-Free nodes:  14782
-Segments:    16
+> Nodes:       2000
+Free nodes:  782
+Segments:    2
 Allocate:    1000
-Total:       424024
-Collections: 1
+Total:       87800
+Collections: 2
 NIL
 > 
 === the same at the default size
 %nostress
 (mem)
 --- output
-> Nodes:       16000
-Free nodes:  14782
-Segments:    16
+> Nodes:       2000
+Free nodes:  782
+Segments:    2
 Allocate:    1000
-Total:       400024
-Collections: 1
+Total:       63800
+Collections: 2
 NIL
 > 
