@@ -75,7 +75,7 @@ Node* reduce_floats(ReduceOp op, float acc, Node* args) {
         if (fixnump(arg))
             x = static_cast<float>(fixnum_value(arg));
         else if (flonump(arg))
-            x = arg->left.flo;
+            x = flonum_single(arg);
         else
             error_raise("bad argument type", arg);
         acc = float_step(op, acc, x);
@@ -96,7 +96,7 @@ Node* reduce_floats(ReduceOp op, float acc, Node* args) {
                 acc = integer_step(op, acc, fixnum_value(arg));
             } else if (flonump(arg)) {
                 float facc = static_cast<float>(acc);
-                return reduce_floats(op, float_step(op, facc, arg->left.flo), args);
+                return reduce_floats(op, float_step(op, facc, flonum_single(arg)), args);
             } else {
                 error_raise("bad argument type", arg);
             }
@@ -104,7 +104,7 @@ Node* reduce_floats(ReduceOp op, float acc, Node* args) {
         return make_fixnum(acc);
     }
     if (flonump(first)) {
-        float acc = first->left.flo;
+        float acc = flonum_single(first);
         if (op == ReduceOp::SUB && args == nullptr) return make_flonum(-acc);
         return reduce_floats(op, acc, args);
     }

@@ -3,7 +3,7 @@
 // like make no call but the allocation of their result. A missing argument
 // still goes through fetch_arg, which reports it.
 #pragma once
-#include "builtins/args.h"
+#include "eval/args.h"
 
 inline Node* arith_fetch(Node*& cursor) {
     if (consp(cursor)) [[likely]] {

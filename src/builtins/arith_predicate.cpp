@@ -6,7 +6,7 @@
 #include "builtins/arith.h"
 #include "builtins/arith_fetch.h"
 #include "eval/errors.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

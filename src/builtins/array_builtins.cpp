@@ -2,7 +2,7 @@
 // FIXNUM read as a signed number; every element of a new array is NIL.
 #include <cstdint>
 
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/symbols_strings.h"
 #include "eval/errors.h"
 

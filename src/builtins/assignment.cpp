@@ -1,9 +1,9 @@
 // SET and SETQ. SET changes the global value whatever bindings are in
 // force; SETQ assigns as the evaluator does (instance variable, innermost
 // lexical binding, global value), pair by pair.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/eval_forms.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/symbols.h"
 
 // (SET symbol value)

@@ -1,7 +1,7 @@
 // The 30 car/cdr accessors. Each entry hands its path to walk_cxr: the
 // letters between the C and the R of its name, read from right to left,
 // so CADR walks "da" (a cdr, then a car).
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/lists.h"
 #include "eval/errors.h"
 

@@ -1,8 +1,8 @@
 // The functions that change existing conses: RPLACA, RPLACD, NCONC. None of
 // them allocates, so nothing they hold needs registering.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/lists.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 
 // Takes the cons and the value of RPLACA and RPLACD; NIL passes the list

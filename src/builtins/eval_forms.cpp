@@ -1,6 +1,6 @@
 // EVAL, APPLY and FUNCALL: the ways a program hands a value to the
 // evaluator or applies a function to a list it built itself.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/eval_forms.h"
 #include "eval/eval.h"
 

@@ -1,10 +1,11 @@
 // Building and measuring lists: CONS, LIST, APPEND, REVERSE, LAST, NTH,
 // NTHCDR, LENGTH. A fresh result shares no cons with an argument; walks
 // stop at the first cdr that is not a cons, so a dotted tail is dropped.
-#include "builtins/args.h"
+#include "eval/args.h"
+#include <cstring>
 #include "builtins/lists.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 
 // Appends a fresh cons holding value after *tail (or starts the list at
 // *head). The head must be registered; the tail is reached through it.

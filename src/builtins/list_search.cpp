@@ -2,9 +2,9 @@
 // test receives the item first and the element second. The test may be any
 // user function, so every position held across it is registered: the test
 // could change the list and leave a position reachable from nothing else.
+#include "eval/args.h"
 #include "builtins/lists.h"
-#include "builtins/test_selection.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // List functions, mapping, destructive operations and predicates.
 #pragma once
+#include "builtins/library.h"
 #include "memory/node.h"
 
 Node* bi_car(Node* args);
@@ -63,3 +64,69 @@ Node* bi_consp(Node* args);
 Node* bi_eq(Node* args);
 Node* bi_eql(Node* args);
 Node* bi_equal(Node* args);
+
+// The list library: access, construction, search, mapping, destructive changes, predicates, equality.
+inline constexpr BuiltinEntry list_library[] = {
+    {"CAR", KIND_SUBR, bi_car},
+    {"CDR", KIND_SUBR, bi_cdr},
+    {"CAAR", KIND_SUBR, bi_caar},
+    {"CADR", KIND_SUBR, bi_cadr},
+    {"CDAR", KIND_SUBR, bi_cdar},
+    {"CDDR", KIND_SUBR, bi_cddr},
+    {"CAAAR", KIND_SUBR, bi_caaar},
+    {"CAADR", KIND_SUBR, bi_caadr},
+    {"CADAR", KIND_SUBR, bi_cadar},
+    {"CADDR", KIND_SUBR, bi_caddr},
+    {"CDAAR", KIND_SUBR, bi_cdaar},
+    {"CDADR", KIND_SUBR, bi_cdadr},
+    {"CDDAR", KIND_SUBR, bi_cddar},
+    {"CDDDR", KIND_SUBR, bi_cdddr},
+    {"CAAAAR", KIND_SUBR, bi_caaaar},
+    {"CAAADR", KIND_SUBR, bi_caaadr},
+    {"CAADAR", KIND_SUBR, bi_caadar},
+    {"CAADDR", KIND_SUBR, bi_caaddr},
+    {"CADAAR", KIND_SUBR, bi_cadaar},
+    {"CADADR", KIND_SUBR, bi_cadadr},
+    {"CADDAR", KIND_SUBR, bi_caddar},
+    {"CADDDR", KIND_SUBR, bi_cadddr},
+    {"CDAAAR", KIND_SUBR, bi_cdaaar},
+    {"CDAADR", KIND_SUBR, bi_cdaadr},
+    {"CDADAR", KIND_SUBR, bi_cdadar},
+    {"CDADDR", KIND_SUBR, bi_cdaddr},
+    {"CDDAAR", KIND_SUBR, bi_cddaar},
+    {"CDDADR", KIND_SUBR, bi_cddadr},
+    {"CDDDAR", KIND_SUBR, bi_cdddar},
+    {"CDDDDR", KIND_SUBR, bi_cddddr},
+    {"CONS", KIND_SUBR, bi_cons},
+    {"LIST", KIND_SUBR, bi_list},
+    {"APPEND", KIND_SUBR, bi_append},
+    {"REVERSE", KIND_SUBR, bi_reverse},
+    {"LAST", KIND_SUBR, bi_last},
+    {"NTH", KIND_SUBR, bi_nth},
+    {"NTHCDR", KIND_SUBR, bi_nthcdr},
+    {"MEMBER", KIND_SUBR, bi_member},
+    {"ASSOC", KIND_SUBR, bi_assoc},
+    {"SUBST", KIND_SUBR, bi_subst},
+    {"SUBLIS", KIND_SUBR, bi_sublis},
+    {"REMOVE", KIND_SUBR, bi_remove},
+    {"LENGTH", KIND_SUBR, bi_length},
+    {"MAPC", KIND_SUBR, bi_mapc},
+    {"MAPCAR", KIND_SUBR, bi_mapcar},
+    {"MAPL", KIND_SUBR, bi_mapl},
+    {"MAPLIST", KIND_SUBR, bi_maplist},
+    {"RPLACA", KIND_SUBR, bi_rplaca},
+    {"RPLACD", KIND_SUBR, bi_rplacd},
+    {"NCONC", KIND_SUBR, bi_nconc},
+    {"DELETE", KIND_SUBR, bi_delete},
+    {"ATOM", KIND_SUBR, bi_atom},
+    {"SYMBOLP", KIND_SUBR, bi_symbolp},
+    {"NUMBERP", KIND_SUBR, bi_numberp},
+    {"BOUNDP", KIND_SUBR, bi_boundp},
+    {"NULL", KIND_SUBR, bi_null},
+    {"NOT", KIND_SUBR, bi_null},
+    {"LISTP", KIND_SUBR, bi_listp},
+    {"CONSP", KIND_SUBR, bi_consp},
+    {"EQ", KIND_SUBR, bi_eq},
+    {"EQL", KIND_SUBR, bi_eql},
+    {"EQUAL", KIND_SUBR, bi_equal},
+};

@@ -1,10 +1,10 @@
 // MAPC, MAPCAR, MAPL, MAPLIST through one worker. The positions of the
 // list arguments are kept in a fresh list of their own, so the mapped
 // function may do anything to the lists (or collect) without losing them.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/lists.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 
 namespace {
 

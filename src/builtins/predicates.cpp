@@ -1,8 +1,8 @@
 // Type and equality predicates. Each returns the symbol T or NIL.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/lists.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static Node* truth(bool b) { return b ? s_true : nullptr; }
 

@@ -1,17 +1,18 @@
-// The quoting forms: QUOTE, FUNCTION, LAMBDA and BACKQUOTE with its COMMA
-// and COMMA-AT markers. A backquote expansion copies every cons of its
-// template; only the template's atoms and the values of COMMA forms are
-// shared with the result.
-#include "builtins/args.h"
-#include "builtins/closure.h"
+// The quoting forms and the forms that make closures: QUOTE, FUNCTION,
+// LAMBDA, DEFUN, DEFMACRO and BACKQUOTE with its COMMA and COMMA-AT markers.
+// A backquote expansion copies every cons of its template; only the
+// template's atoms and the values of COMMA forms are shared with the result.
+// DEFUN and DEFMACRO assign the closure to the name as SETQ would assign it
+// (so a definition inside a binding form changes that binding).
+#include "eval/args.h"
 #include "builtins/eval_forms.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // (QUOTE form)
 Node* bi_quote(Node* args) {
@@ -108,3 +109,18 @@ Node* bi_backquote(Node* args) {
     check_no_more_args(args);
     return backquote_expand(tmpl);
 }
+
+// ---- definitions ------------------------------------------------------------
+
+static Node* define(Node* head, Node* args) {
+    Node* name = fetch_arg_of_type(NodeType::SYMBOL, args);
+    Node* formals = fetch_arg_of_type(NodeType::CONS, args);
+    symbol_assign(name, make_closure(head, formals, args));
+    return name;
+}
+
+// (DEFUN name formals body...)
+Node* bi_defun(Node* args) { return define(s_lambda, args); }
+
+// (DEFMACRO name formals body...)
+Node* bi_defmacro(Node* args) { return define(s_macro, args); }

@@ -1,13 +1,13 @@
 // SETF: assignment through a place. A place is a symbol (assigned as SETQ
 // does) or a form headed by CAR, CDR, NTH, AREF, GET, SYMBOL-VALUE or
 // SYMBOL-PLIST. The value is computed before any argument of the place.
-#include "builtins/args.h"
-#include "eval/env_census.h"
+#include "eval/args.h"
+#include "memory/env_census.h"
 #include "builtins/eval_forms.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // Stores value through the place form (head . arguments). The caller keeps
 // value and the place registered; `held` and `held2` keep fetched arguments

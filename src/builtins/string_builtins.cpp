@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "builtins/symbols_strings.h"
 #include "eval/errors.h"
 #include "memory/symbols.h"

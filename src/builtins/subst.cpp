@@ -12,8 +12,8 @@
 // reachable from one registered root cell from the start, so everything in
 // progress (the copies on the walk stack included) is safe from the
 // collector, whatever the test does.
+#include "eval/args.h"
 #include "builtins/lists.h"
-#include "builtins/test_selection.h"
 #include "eval/errors.h"
 #include "memory/walk_stack.h"
 

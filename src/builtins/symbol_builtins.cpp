@@ -1,12 +1,13 @@
-// Making and inspecting symbols: GENSYM, MAKE-SYMBOL, INTERN, SYMBOL-NAME,
-// SYMBOL-VALUE, SYMBOL-PLIST. Names are copied, never shared with the
-// argument string; SYMBOL-NAME hands out the symbol's own print name.
+// Symbols and their property lists: GENSYM, MAKE-SYMBOL, INTERN,
+// SYMBOL-NAME, SYMBOL-VALUE, SYMBOL-PLIST, GET, PUTPROP and REMPROP. Names
+// are copied, never shared with the argument string; SYMBOL-NAME hands out
+// the symbol's own print name. Properties are found by identity of the
+// property symbol, over the symbol table's property primitives.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-
-#include "builtins/args.h"
 #include "builtins/symbols_strings.h"
+#include "eval/args.h"
 #include "eval/errors.h"
 #include "memory/symbols.h"
 
@@ -84,4 +85,33 @@ Node* bi_symbol_plist(Node* args) {
     Node* sym = fetch_arg_of_type(NodeType::SYMBOL, args);
     check_no_more_args(args);
     return symbol_plist(sym);
+}
+
+// Property lists: GET, PUTPROP and REMPROP over the symbol table's property
+// primitives. Properties are found by identity of the property symbol.
+// (GET symbol property)
+Node* bi_get(Node* args) {
+    Node* sym = fetch_arg_of_type(NodeType::SYMBOL, args);
+    Node* prop = fetch_arg_of_type(NodeType::SYMBOL, args);
+    check_no_more_args(args);
+    return get_property(sym, prop);
+}
+
+// (PUTPROP symbol value property): note the order.
+Node* bi_putprop(Node* args) {
+    Node* sym = fetch_arg_of_type(NodeType::SYMBOL, args);
+    Node* value = fetch_arg(args);
+    Node* prop = fetch_arg_of_type(NodeType::SYMBOL, args);
+    check_no_more_args(args);
+    put_property(sym, value, prop);
+    return value;
+}
+
+// (REMPROP symbol property)
+Node* bi_remprop(Node* args) {
+    Node* sym = fetch_arg_of_type(NodeType::SYMBOL, args);
+    Node* prop = fetch_arg_of_type(NodeType::SYMBOL, args);
+    check_no_more_args(args);
+    remove_property(sym, prop);
+    return nullptr;
 }

@@ -26,7 +26,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include "memory/node.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/walk_stack.h"
 
 inline constexpr std::uint16_t CTX_GO = 0x01;
@@ -59,7 +59,16 @@ struct Context {
 };
 
 extern Context* context_chain;
+// The value the last jump carried to its target (a GO's place in the body,
+// a RETURN's or a THROW's value). It is a root of the collector, and the
+// target takes it with jump_take, which clears it, so that it keeps nothing
+// alive once taken.
 extern Node* jump_value;
+inline Node* jump_take() {
+    Node* v = jump_value;
+    jump_value = nullptr;
+    return v;
+}
 
 void context_begin(Context* ctx, std::uint16_t kinds, Node* value);
 void context_end(Context* ctx);

@@ -1,19 +1,21 @@
-// Error lines, nested break loops and backtraces.
-//
-// An error either enters a break loop (when *BREAKENABLE* is non-NIL) or
-// goes straight to the nearest error target, which prints the line only if
-// its print flag is non-NIL. A break loop is a read-eval-print loop run on
-// top of the interrupted computation, in its environment.
+// Errors: the error functions every part of the system calls. An error
+// either enters a break loop (when *BREAKENABLE* is non-NIL) or goes
+// straight to the nearest error target, which prints the line only if its
+// print flag is non-NIL. Printing the line and running the break loop is the
+// work of the reader and printer above the evaluator: they fill in
+// error_hooks at start-up (io/break_loop.cpp).
 #include "eval/errors.h"
-#include "builtins/args.h"
 #include "eval/context.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
-#include "io/printer.h"
-#include "io/reader.h"
-#include "io/stream.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
+
+namespace {
+void no_print(const char*, const char*, const char*, Node*) {}
+void no_break_loop(const char*, const char*, const char*, Node*, bool) {}
+}  // namespace
+
+ErrorHooks error_hooks = {no_print, no_break_loop};
 
 std::int16_t break_level = 0;
 
@@ -25,129 +27,22 @@ void error_fail(const char* message) { error_raise(message, current_form()); }
 
 void error_raise(const char* message, Node* value) {
     if (!break_enabled()) jump_error_target(message, value);
-    break_loop("error", nullptr, message, value, false);
+    error_hooks.break_loop("error", nullptr, message, value, false);
     // A break loop for an error that cannot be continued never returns.
     jump_error_target(nullptr, nullptr);
 }
 
 void error_continuable(const char* cont_message, const char* message, Node* value) {
     if (!break_enabled()) jump_error_target(message, value);
-    break_loop("error", cont_message, message, value, true);
+    error_hooks.break_loop("error", cont_message, message, value, true);
 }
 
 void error_signal(const char* message) { jump_error_target(message, unbound_symbol); }
 
 void error_break(const char* message, Node* value) {
-    break_loop("break", nullptr, message, value, true);
+    error_hooks.break_loop("break", nullptr, message, value, true);
 }
 
 void print_error(const char* header, const char* cont_message, const char* message, Node* value) {
-    if (s_standard_output == nullptr) return;  // nowhere to write yet
-    // Printing to an unnamed stream allocates, so the value is held while it
-    // prints (unless the protect stack is full, which is what the error may
-    // be reporting).
-    Node* held = nullptr;
-    ProtectMark m = protect_top;
-    if (protect_top != protect_base) {
-        protect_push(&held);
-        held = value;
-    }
-    std_puts(header);
-    std_puts(": ");
-    std_puts(message);
-    if (value != unbound_symbol) {
-        std_puts(" - ");
-        std_print(value);
-    } else {
-        stream_newline(std_output());
-    }
-    if (cont_message != nullptr) {
-        std_puts("if continued: ");
-        std_puts(cont_message);
-        std_puts("\n");
-    }
-    protect_restore(m);
-}
-
-void break_loop(const char* header, const char* cont_message, const char* message, Node* value,
-                bool continuable) {
-    print_error(header, cont_message, message, value);
-    discard_input_line();
-    if (symbol_value(s_tracenable) != nullptr) {
-        Node* limit = symbol_value(s_tracelimit);
-        print_backtrace(fixnump(limit) ? fixnum_int16(limit) : -1);
-    }
-    Node* expr = nullptr;
-    ProtectMark m = protect_push(&expr);
-    ++break_level;
-    Context ctx;
-    context_begin(&ctx, CTX_ERROR | CTX_CLEANUP | CTX_CONTINUE, s_true);
-    int exit_code = 0;
-    int code = 0;
-    std::uint64_t taken_before_read = input_taken;
-    do {
-        code = context_run(&ctx, [&] {
-            switch (code) {
-            case CTX_ERROR:
-                // An error that came back before the read took a single
-                // character (the read itself found no room on the protect
-                // stack) would only come back again: the loop gives up as
-                // if cleaned up, and the level below handles it.
-                if (input_taken == taken_before_read) {
-                    exit_code = CTX_CLEANUP;
-                    return;
-                }
-                discard_input_line();
-                break;
-            case CTX_CLEANUP:
-                exit_code = CTX_CLEANUP;
-                return;
-            case CTX_CONTINUE:
-                if (!continuable) error_signal("this error can't be continued");
-                std_puts("[ continue from break loop ]\n");
-                exit_code = CTX_CONTINUE;
-                return;
-            default:
-                break;
-            }
-            for (;;) {
-                taken_before_read = input_taken;
-                if (!read_expr(std_input(), &expr, false)) {
-                    exit_code = CTX_CLEANUP;
-                    return;
-                }
-                expr = eval_form(expr);
-                std_print(expr);
-            }
-        });
-    } while (exit_code == 0);
-    context_end(&ctx);
-    --break_level;
-    protect_restore(m);
-    if (exit_code == CTX_CLEANUP) {
-        std_puts("[ abort to previous level ]\n");
-        jump_error_target(nullptr, nullptr);
-    }
-}
-
-void print_backtrace(std::int16_t count) {
-    std::int32_t index = trace_index;
-    for (;;) {
-        if (count >= 0) {
-            if (count == 0) return;
-            --count;
-        }
-        if (index < 0) return;
-        if (index < trace_size) std_print(trace_stack[index]);
-        --index;
-    }
-}
-
-// (BAKTRACE [n])
-Node* bi_baktrace(Node* args) {
-    std::int16_t count = -1;
-    if (args != nullptr) count = fixnum_int16(fetch_arg_of_type(NodeType::FIXNUM, args));
-    check_no_more_args(args);
-    print_backtrace(count);
-    return nullptr;
+    error_hooks.print_error(header, cont_message, message, value);
 }

@@ -13,9 +13,15 @@ void error_continuable(const char* cont_message, const char* message, Node* valu
 [[noreturn]] void error_signal(const char* message);
 void error_break(const char* message, Node* value);
 
+// Writes an error line (through error_hooks).
 void print_error(const char* header, const char* cont_message, const char* message, Node* value);
-void break_loop(const char* header, const char* cont_message, const char* message, Node* value,
-                bool continuable);
-void print_backtrace(std::int16_t count);
 
-Node* bi_baktrace(Node* args);  // (BAKTRACE [n])
+// What errors need from the layers above: writing the error line and
+// running a break loop (io/break_loop.h), set at start-up. Until then
+// nothing is printed and no break loop runs.
+struct ErrorHooks {
+    void (*print_error)(const char* header, const char* cont_message, const char* message, Node* value);
+    void (*break_loop)(const char* header, const char* cont_message, const char* message, Node* value,
+                       bool continuable);
+};
+extern ErrorHooks error_hooks;

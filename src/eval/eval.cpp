@@ -7,19 +7,21 @@
 #include "eval/eval.h"
 #include <cstdio>
 #include <cstdlib>
-#include "eval/env_census.h"
+#include "eval/context.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
-#include "pc/console.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static Node* default_trace[TRACE_SIZE];
 Node** trace_stack = default_trace;
 std::int32_t trace_size = TRACE_SIZE;
 std::int32_t trace_index = -1;
 std::int16_t poll_counter = 0;
+static void no_poll() {}
+void (*break_key_poll)() = no_poll;
 
 static SendHook send_message_hook = nullptr;
 void set_send_hook(SendHook hook) { send_message_hook = hook; }
@@ -34,6 +36,8 @@ void eval_init() {
     poll_counter = 0;
     trace_index = -1;
     break_level = 0;
+    jump_value = nullptr;
+    collector_add_root(&jump_value);
 #ifndef MORVA_REFERENCE
     watched_symbol = nullptr;  // until eval_watch_hook
     hook_mode = false;
@@ -117,11 +121,11 @@ void eval_watch_hook() {
         poll_counter = 0;
         if (--hook_count <= 0) {
             hook_count = POLL_INTERVAL;
-            poll_break_keys();
+            break_key_poll();
         }
     } else {
         poll_counter = POLL_INTERVAL;
-        poll_break_keys();
+        break_key_poll();
     }
     return hook_mode;  // the poll may have entered a break loop that set it
 }
@@ -139,7 +143,7 @@ void eval_watch_hook() {}
 #else
     if (--poll_counter <= 0) {
         poll_counter = POLL_INTERVAL;
-        poll_break_keys();
+        break_key_poll();
     }
     if (symbol_value(s_evalhook) != nullptr) return call_eval_hook(expr);
 #endif

@@ -19,6 +19,10 @@ extern std::int32_t trace_index;
 // memory cannot be had.
 bool trace_set_size(long entries);
 extern std::int16_t poll_counter;
+// Looks at the keyboard for the break keys, every POLL_INTERVAL
+// evaluations. The console sits above the evaluator and sets it at
+// start-up; until then nothing is polled.
+extern void (*break_key_poll)();
 
 void eval_init();
 // Called once *EVALHOOK* exists: from then on the evaluator learns of every

@@ -54,8 +54,8 @@ std::FILE* open_text_file(const char* name, const char* mode) {
 }
 
 bool close_file_node(Node* file) {
-    std::FILE* f = file_handle(file);
-    set_file_handle(file, nullptr);
+    std::FILE* f = file_pointer(file);
+    set_file_pointer(file, nullptr);
     if (f == nullptr || f == stdin || f == stdout || f == stderr) return true;
     bool failed = std::ferror(f) != 0;
     return std::fclose(f) == 0 && !failed;

@@ -10,8 +10,9 @@
 #include <cstdio>
 
 #include "io/stream.h"
+#include "memory/node_types.h"
 #include "memory/walk_stack.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 void format_flonum(char* buf, double v) { std::snprintf(buf, 32, "%g", v); }
 
@@ -82,13 +83,11 @@ void print_atom(Node* stream, Node* v, bool escape) {
         if (escape) print_quoted_string(stream, v);
         else stream_puts(stream, string_text(v));
         return;
-    case NodeType::SUBR: print_identity(stream, "Subr", v); return;
-    case NodeType::FSUBR: print_identity(stream, "FSubr", v); return;
-    case NodeType::OBJECT: print_identity(stream, "Object", v); return;
-    case NodeType::FILE: print_identity(stream, "File", v); return;
-    case NodeType::FREE: print_identity(stream, "Free", v); return;
+    default: break;
     }
-    print_identity(stream, "Foo", v);
+    // The rest print as their identity; a tag no type has as "Foo".
+    const NodeTypeFacts* row = node_type_row(node_type(v));
+    print_identity(stream, row != nullptr && row->identity != nullptr ? row->identity : "Foo", v);
 }
 
 bool is_open_structure(Node* v) {

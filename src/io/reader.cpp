@@ -14,11 +14,11 @@
 
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/stream.h"
 #include "io/text_buffer.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

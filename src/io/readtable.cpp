@@ -2,12 +2,12 @@
 // SUBR of the form (fn stream char) that returns a one-element list of what
 // it read, or NIL when it read nothing (a comment); a Lisp program may call
 // them, replace them, or install functions of its own beside them.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/reader.h"
 #include "io/stream.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

@@ -3,17 +3,20 @@
 // line is wanted.
 #include "io/stream.h"
 #include <cstdio>
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/file_names.h"
 #include "memory/symbols.h"
-#include "pc/console.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 bool at_line_start = true;
 std::int16_t read_depth = 0;
 std::int64_t output_count = 0;
+static int plain_getc(std::FILE* f) { return std::fgetc(f); }
+static void plain_putc(int c, std::FILE* f) { std::fputc(c, f); }
+ConsoleBytes console_bytes = {plain_getc, plain_putc};
+
 std::uint64_t input_taken = 0;
 
 static void write_prompt() {
@@ -50,14 +53,14 @@ static int stream_take(Node* s) {
         set_file_saved_char(s, NO_SAVED_CHAR);
         return saved;
     }
-    std::FILE* f = file_handle(s);
+    std::FILE* f = file_pointer(s);
     if (f == nullptr) return -1;
     bool console = f == stdin;
     if (console && at_line_start) {
         write_prompt();
         at_line_start = false;
     }
-    int c = console_getc(f);
+    int c = console_bytes.getc(f);
     if (console && (c == '\n' || c == -1)) at_line_start = true;
     return c;
 }
@@ -98,10 +101,10 @@ void stream_putc(Node* s, int c) {
         protect_restore(m);
         return;
     }
-    std::FILE* f = file_handle(s);
+    std::FILE* f = file_pointer(s);
     if (f == nullptr) return;
     if (f == stdout || f == stdin)
-        console_putc(c, f);
+        console_bytes.putc(c, f);
     else
         write_file_byte(f, c);
 }
@@ -114,10 +117,10 @@ void stream_newline(Node* s) { stream_putc(s, '\n'); }
 
 // Console streams that stand in for an unusable global stream. They live
 // outside the heap and are never stored in Lisp data.
-static Node console_in_node{NodeType::FILE, 0, 0, {.file = stdin}, {.saved = NO_SAVED_CHAR}};
-static Node console_out_node{NodeType::FILE, 0, 0, {.file = stdout}, {.saved = NO_SAVED_CHAR}};
+static Node console_in_node{NodeType::FILE_STREAM, 0, 0, {.file = stdin}, {.saved = NO_SAVED_CHAR}};
+static Node console_out_node{NodeType::FILE_STREAM, 0, 0, {.file = stdout}, {.saved = NO_SAVED_CHAR}};
 
-static bool open_file_node(Node* s) { return s->type == NodeType::FILE && file_handle(s) != nullptr; }
+static bool open_file_node(Node* s) { return s->type == NodeType::FILE_STREAM && file_pointer(s) != nullptr; }
 
 // An unnamed stream the system reads must have a well-formed head, one it
 // writes a well-formed tail: otherwise every error line or prompt would

@@ -5,7 +5,17 @@
 // first character of a new console line is wanted.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include "memory/node.h"
+
+// The console behind the run time's standard input and output. The console
+// driver sits above the streams: it fills these in at start-up. Until then
+// the bytes go to and come from the C library's streams.
+struct ConsoleBytes {
+    int (*getc)(std::FILE* f);
+    void (*putc)(int c, std::FILE* f);
+};
+extern ConsoleBytes console_bytes;
 
 extern bool at_line_start;
 extern std::int16_t read_depth;

@@ -20,16 +20,50 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
-#include "eval/errors.h"
-#include "eval/eval.h"
-#include "eval/protect.h"
-#include "io/stream.h"
-#include "pc/console.h"
+#include "memory/protect.h"
+#include "memory/memory_hooks.h"
+#include "memory/node_types.h"
+
+// ---- hooks --------------------------------------------------------------------
+
+namespace {
+void unset_error(const char* message) {
+    std::fprintf(stderr, "morva: %s\n", message);
+    std::exit(1);
+}
+void unset_continuable(const char*, const char* message, Node*) { unset_error(message); }
+void unset_prepare_fatal() {}
+void unset_put_text(const char* text) { std::fputs(text, stdout); }
+void unset_more_roots(void (*)(Node*)) {}
+}  // namespace
+
+MemoryHooks memory_hooks = {unset_error,         unset_error,    unset_continuable,
+                            unset_prepare_fatal, unset_put_text, unset_more_roots};
+
+void memory_signal(const char* message) {
+    memory_hooks.signal(message);
+    std::abort();  // the hook does not return
+}
+
+void memory_fail(const char* message) {
+    memory_hooks.fail(message);
+    std::abort();  // the hook does not return
+}
+
+// ---- segments -------------------------------------------------------------------
 
 MemoryStats mem;
 Node* obarray_symbol = nullptr;
 Node* current_env = nullptr;
+
+// A segment: a block of `count` cells, chained to the one added before it.
+struct Segment {
+    std::int16_t count;
+    Segment* next;
+    Node nodes[1];  // `count` cells follow
+};
 
 static Segment* segment_list = nullptr;
 Node* free_list = nullptr;
@@ -101,10 +135,16 @@ static std::int64_t storage_bytes = 0;  // string and vector storage held now
 static std::int64_t storage_debt = 0;
 static std::int64_t storage_live = 0;
 
-// Collects first when taking `bytes` more would pass the bound.
+// Collects first when taking `bytes` more would pass the bound (in the
+// stress build: always).
 static void pay_storage_debt(std::size_t bytes) {
+#ifdef MORVA_GC_STRESS
+    (void)bytes;
+    collect();
+#else
     storage_debt += static_cast<std::int64_t>(bytes);
     if (storage_debt > std::max(STORAGE_DEBT_FLOOR, storage_live)) collect();
+#endif
 }
 
 static void storage_taken(std::size_t bytes) {
@@ -163,7 +203,7 @@ Node* new_node_slow(NodeType t) {
 #ifdef MORVA_LAZY_SWEEP
         if (lazy_segments != 0) n = lazy_take();
 #endif
-        if (n == nullptr) error_signal("insufficient node space");
+        if (n == nullptr) memory_signal("insufficient node space");
     }
     --mem.free_count;
     n->flags = 0;  // a cell of the lazy sweep may keep a dead node's flags
@@ -181,18 +221,14 @@ Node* new_node_slow(NodeType t) {
 static constexpr std::size_t STRING_BLOCK_MAX = UINT32_MAX;
 
 char* string_space(std::size_t n) {
-    if (n >= STRING_BLOCK_MAX) error_fail("insufficient string space");
+    if (n >= STRING_BLOCK_MAX) memory_fail("insufficient string space");
     std::size_t bytes = n + 1;
-#ifdef MORVA_GC_STRESS
-    collect();
-#else
     pay_storage_debt(bytes);
-#endif
     void* p = system_allocate(bytes, false);
     if (p == nullptr) {
         collect();
         p = system_allocate(bytes, false);
-        if (p == nullptr) error_fail("insufficient string space");
+        if (p == nullptr) memory_fail("insufficient string space");
     }
     storage_taken(bytes);
     return static_cast<char*>(p);
@@ -205,16 +241,12 @@ void release_string_space(char* text, std::size_t bytes) {
 
 Node** vector_space(int n) {
     std::size_t bytes = static_cast<std::size_t>(n) * sizeof(Node*);
-#ifdef MORVA_GC_STRESS
-    collect();
-#else
     pay_storage_debt(bytes);
-#endif
     void* p = system_allocate(bytes, true);
     if (p == nullptr) {
         collect();
         p = system_allocate(bytes, true);
-        if (p == nullptr) error_fail("insufficient vector space");
+        if (p == nullptr) memory_fail("insufficient vector space");
     }
     storage_taken(bytes);
     return static_cast<Node**>(p);
@@ -285,7 +317,7 @@ void collect() {
 // ---- mark ----------------------------------------------------------------------
 
 [[noreturn]] static void bad_type(int tag, const char* scan) {
-    console_prepare_fatal();
+    memory_hooks.prepare_fatal();
     std::printf("bad node type (%d) found during %s scan\n", tag, scan);
     std::fflush(stdout);
     std::exit(1);
@@ -307,9 +339,8 @@ static int next_element(const Node* v, int from) {
 //   CONS, SYMBOL: `left` when not NIL (FLAG_LEFT set), else `right`.
 //   ARRAY, OBJECT: the first element to enter; its index is kept in `aux`.
 static Node* enter_first(Node* self, Node* back) {
-    switch (self->type) {
-    case NodeType::CONS:
-    case NodeType::SYMBOL:
+    switch (node_shape(self->type)) {
+    case NodeShape::PAIR:
         if (self->left.node != nullptr) {
             self->flags |= FLAG_LEFT;
             Node* next = self->left.node;
@@ -322,8 +353,7 @@ static Node* enter_first(Node* self, Node* back) {
             return next;
         }
         return nullptr;
-    case NodeType::ARRAY:
-    case NodeType::OBJECT: {
+    case NodeShape::VECTOR: {
         int i = next_element(self, 0);
         if (i < 0) return nullptr;
         self->aux = static_cast<std::uint32_t>(i);
@@ -331,16 +361,12 @@ static Node* enter_first(Node* self, Node* back) {
         self->right.elements[i] = back;
         return next;
     }
-    case NodeType::SUBR:
-    case NodeType::FSUBR:
-    case NodeType::FIXNUM:
-    case NodeType::STRING:
-    case NodeType::FILE:
-    case NodeType::FLONUM:
+    case NodeShape::ATOM:
         return nullptr;
-    default:
-        bad_type(static_cast<int>(self->type), "left");
+    case NodeShape::INVALID:
+        break;
     }
+    bad_type(static_cast<int>(self->type), "left");
 }
 
 // The walk is back at `parent` from the field it entered, whose node is
@@ -348,9 +374,8 @@ static Node* enter_first(Node* self, Node* back) {
 // `parent` has one left to enter (that field now holds the chain), else
 // nullptr with *up set to the chain that leads further back.
 static Node* enter_next(Node* parent, Node* child, Node** up) {
-    switch (parent->type) {
-    case NodeType::CONS:
-    case NodeType::SYMBOL:
+    switch (node_shape(parent->type)) {
+    case NodeShape::PAIR:
         if ((parent->flags & FLAG_LEFT) != 0) {
             Node* chain = parent->left.node;
             parent->left.node = child;
@@ -366,8 +391,7 @@ static Node* enter_next(Node* parent, Node* child, Node** up) {
         *up = parent->right.node;
         parent->right.node = child;
         return nullptr;
-    case NodeType::ARRAY:
-    case NodeType::OBJECT: {
+    case NodeShape::VECTOR: {
         int i = static_cast<int>(parent->aux);
         Node* chain = parent->right.elements[i];
         parent->right.elements[i] = child;
@@ -382,9 +406,11 @@ static Node* enter_next(Node* parent, Node* child, Node** up) {
         *up = chain;
         return nullptr;
     }
-    default:
-        bad_type(static_cast<int>(parent->type), "right");
+    case NodeShape::ATOM:
+    case NodeShape::INVALID:
+        break;
     }
+    bad_type(static_cast<int>(parent->type), "right");
 }
 
 // The pointer-reversal walk. `back` is the chain of nodes the walk is
@@ -429,7 +455,7 @@ static void release_owned(Node* n) {
     case NodeType::STRING:
         if (!string_is_static(n) && n->right.text != nullptr) release_string_space(n->right.text, n->aux);
         break;
-    case NodeType::FILE: {
+    case NodeType::FILE_STREAM: {
         std::FILE* f = n->left.file;
         // The run time's own standard streams stay open for the console.
         if (f != nullptr && f != stdin && f != stdout && f != stderr) std::fclose(f);
@@ -446,12 +472,6 @@ static void release_owned(Node* n) {
         break;
     }
 }
-
-// The types whose nodes own storage that the sweep must release, as a mask
-// of their tags.
-static constexpr unsigned OWNING_TYPES =
-    (1u << static_cast<unsigned>(NodeType::STRING)) | (1u << static_cast<unsigned>(NodeType::FILE)) |
-    (1u << static_cast<unsigned>(NodeType::ARRAY)) | (1u << static_cast<unsigned>(NodeType::OBJECT));
 
 static void sweep() {
     Node* list = nullptr;
@@ -534,7 +554,7 @@ static void release_dead_owners() {
         if ((n->flags & FLAG_MARK) != 0) {
             owners[i] = owners[keep];
             owners[keep++] = n;
-        } else if (n->type != NodeType::FILE) {
+        } else if (n->type != NodeType::FILE_STREAM) {
             release_owned(n);
             owners[i] = nullptr;
         }
@@ -597,7 +617,7 @@ void mark_and_sweep() {
     // The forms under evaluation: a program can cut a form out of its own
     // code while the form waits in a break loop, whose BAKTRACE and error
     // lines still print it.
-    for (std::int32_t i = 0; i <= trace_index && i < trace_size; ++i) mark(trace_stack[i]);
+    memory_hooks.mark_more_roots(mark);
 #ifdef MORVA_LAZY_SWEEP
     if (lazy_usable) {
         release_dead_owners();
@@ -628,17 +648,17 @@ void mark_and_sweep() {
 void print_memory_stats() {
     char buf[64];
     std::snprintf(buf, sizeof buf, "Nodes:       %" PRId64 "\n", mem.node_count);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Free nodes:  %" PRId64 "\n", mem.free_count);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Segments:    %" PRId64 "\n", mem.segment_count);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Allocate:    %d\n", static_cast<int>(mem.alloc_count));
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Total:       %" PRId64 "\n", mem.total_bytes);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
     std::snprintf(buf, sizeof buf, "Collections: %" PRId64 "\n", mem.gc_count);
-    std_puts(buf);
+    memory_hooks.put_text(buf);
 }
 
 static bool points_to_free(Node* p) { return p != nullptr && p->type == NodeType::FREE; }
@@ -658,27 +678,25 @@ const char* heap_check() {
         for (int i = 0; i < seg->count; ++i) {
             Node* n = &seg->nodes[i];
             if ((n->flags & FLAG_COLLECTOR) != 0) return "a cell has collector flags set";
-            switch (n->type) {
-            case NodeType::CONS:
-            case NodeType::SYMBOL:
+            switch (node_shape(n->type)) {
+            case NodeShape::PAIR:
                 if (points_to_free(n->left.node) || points_to_free(n->right.node))
                     return "a live cell points at a FREE cell";
                 break;
-            case NodeType::ARRAY:
-            case NodeType::OBJECT:
+            case NodeShape::VECTOR:
                 if (n->aux != 0) return "an array keeps a scan index";
                 for (int k = 0; k < vector_size(n); ++k)
                     if (points_to_free(n->right.elements[k])) return "an element is a FREE cell";
                 storage += static_cast<std::int64_t>(vector_size(n)) * static_cast<std::int64_t>(sizeof(Node*));
                 break;
-            case NodeType::STRING:
-                if (string_is_static(n) || n->right.text == nullptr) break;
+            case NodeShape::ATOM:
+            case NodeShape::INVALID:
+                break;
+            }
+            if (n->type == NodeType::STRING && !string_is_static(n) && n->right.text != nullptr) {
                 if (n->aux == 0 || std::memchr(n->right.text, 0, n->aux) == nullptr)
                     return "a string's text is not ended within its block";
                 storage += n->aux;
-                break;
-            default:
-                break;
             }
         }
     }

@@ -13,12 +13,6 @@
 
 inline constexpr int DEFAULT_ALLOC_COUNT = 1000;  // cells per new segment
 
-struct Segment {
-    std::int16_t count;
-    Segment* next;
-    Node nodes[1];  // `count` cells follow
-};
-
 struct MemoryStats;
 extern MemoryStats mem;
 struct MemoryStats {
@@ -34,7 +28,9 @@ extern Node* current_env;      // the environment in force, second root
 
 void memory_init();
 
-extern Node* free_list;  // free cells, chained through `right`
+// Free cells, chained through `right`: exported only for new_node's inline
+// path; nothing else reads it.
+extern Node* free_list;
 Node* new_node_slow(NodeType t);
 
 // The optimised build sweeps lazily: a collection marks, releases the
@@ -58,7 +54,7 @@ extern Node* lazy_floor;
 void register_owner(Node* n);
 // A node of a type that owns storage or a file goes into the registry.
 inline void note_owner(Node* n, NodeType t) {
-    if (t == NodeType::STRING || t == NodeType::FILE || t == NodeType::ARRAY ||
+    if (t == NodeType::STRING || t == NodeType::FILE_STREAM || t == NodeType::ARRAY ||
         t == NodeType::OBJECT)
         register_owner(n);
 }

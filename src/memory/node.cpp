@@ -3,8 +3,10 @@
 // protect stack until the node is complete.
 #include "memory/node.h"
 #include <cstdlib>
+#include <cstring>
 #include "memory/collector.h"
-#include "eval/protect.h"
+#include "memory/node_types.h"
+#include "memory/protect.h"
 
 Node* watched_symbol = nullptr;
 void (*watched_symbol_changed)() = nullptr;
@@ -13,6 +15,13 @@ void (*watched_symbol_changed)() = nullptr;
 void freed_cell_used(const Node* n) {
     std::fprintf(stderr, "internal error: a freed cell (%p) was used: a node held across an "
                  "allocation was not registered\n", static_cast<const void*>(n));
+    std::abort();
+}
+
+void wrong_node_type(const Node* n, NodeType expected) {
+    const NodeTypeFacts* row = node_type_row(n->type);
+    std::fprintf(stderr, "internal error: a %s node (%p) was read as one of type %s\n", row ? row->name : "untyped",
+                 static_cast<const void*>(n), node_type_row(expected)->name);
     std::abort();
 }
 #endif
@@ -82,7 +91,7 @@ Node* make_subr(SubrFn entry, NodeType type) {
 }
 
 Node* make_file(std::FILE* f) {
-    Node* n = new_node(NodeType::FILE);
+    Node* n = new_node(NodeType::FILE_STREAM);
     n->left.file = f;
     n->right.saved = NO_SAVED_CHAR;
     return n;

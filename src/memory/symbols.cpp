@@ -13,10 +13,11 @@
 // collector whatever *OBARRAY* holds, so the system's own symbols, which it
 // keeps in globals, are never collected.
 #include "memory/symbols.h"
-#include "eval/errors.h"
-#include "eval/protect.h"
+#include <cstring>
+#include "memory/protect.h"
 #include "memory/collector.h"
-#include "toplevel/globals.h"
+#include "memory/memory_hooks.h"
+#include "memory/globals.h"
 
 Node* unbound_symbol = nullptr;
 static Node* system_obarray = nullptr;
@@ -121,7 +122,7 @@ void symbol_assign(Node* sym, Node* value) {
 Node* symbol_eval_value(Node* sym) {
     Node* value;
     while ((value = symbol_lookup(sym)) == unbound_symbol)
-        error_continuable("try evaluating symbol again", "unbound variable", sym);
+        memory_hooks.continuable("try evaluating symbol again", "unbound variable", sym);
     return value;
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "eval/env_census.h"
+#include "memory/env_census.h"
+#include "memory/collector.h"
 #include "memory/node.h"
+#include "memory/globals.h"
 
 inline constexpr int OBARRAY_SIZE = 199;
 
@@ -37,8 +39,6 @@ void set_object_variable_hooks(ObjectLookupHook lookup, ObjectAssignHook assign)
 // ---- the lookup, inline for the evaluator --------------------------------------
 
 extern ObjectLookupHook object_lookup_hook;  // null until the object system starts
-extern Node* s_self;
-extern Node* current_env;
 
 // Only a cons can be a binding. Its car is compared first and the type
 // settles the rare match (the reference build tests the type first).

@@ -1,13 +1,12 @@
 // The built-in methods of OBJECT (:ISNEW, :CLASS, :SHOW, :SENDSUPER) and of
 // CLASS (:NEW, :ISNEW, :ANSWER). Each reads its receiver from SELF.
-#include "builtins/args.h"
-#include "eval/env_census.h"
+#include "eval/args.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
-#include "io/io_args.h"
 #include "io/printer.h"
 #include "io/stream.h"
 #include "objects/objects.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static int list_length(Node* list) {
     int n = 0;

@@ -1,12 +1,12 @@
 // Message sending: finding the method for a selector in a class chain, and
 // running it in its one-frame method environment.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 #include "objects/objects.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 FoundMethod find_method(Node* cls, Node* selector) {
     for (Node* c = cls; objectp(c); c = object_slot(c, SLOT_SUPERCLASS)) {

@@ -14,15 +14,15 @@
 //   and the census knows SELF bound in no frame (memory/symbols.h);
 // - the two bindings found for an environment are kept until current_env
 //   changes, a collection runs, existing structure changes or SELF or
-//   MSGCLASS is bound anew (eval/env_census.h); the values are read from the
+//   MSGCLASS is bound anew (memory/env_census.h); the values are read from the
 //   bindings (or the global values) afresh at each lookup.
 // Both are left out of the reference build.
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
 #include "objects/objects.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // ---- SELF and MSGCLASS as lookup without the object step sees them ------------
 

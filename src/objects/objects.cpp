@@ -1,13 +1,13 @@
 // The object system's start-up: the symbols it uses, the classes CLASS and
 // OBJECT, and their seven built-in methods.
 #include "objects/objects.h"
-#include "eval/env_census.h"
+#include "memory/env_census.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/collector.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 Node* class_class = nullptr;
 Node* object_class = nullptr;

@@ -9,7 +9,7 @@
 // name.
 #pragma once
 #include <cstdint>
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "memory/node.h"
 
 // The slots of a class object, in their order.
@@ -25,7 +25,7 @@ inline constexpr int CLASS_IVAR_COUNT = 7;
 
 extern Node* class_class;      // the class CLASS
 extern Node* object_class;     // the class OBJECT
-extern Node* msgclass_symbol;  // MSGCLASS (SELF is s_self of toplevel/globals.h)
+extern Node* msgclass_symbol;  // MSGCLASS (SELF is s_self of memory/globals.h)
 extern Node* new_symbol;       // :NEW
 extern Node* isnew_symbol;     // :ISNEW
 

@@ -81,10 +81,10 @@ void erase_last() {
 // read, the line typed so far discarded.
 int leave_line(int c) {
     console_drop_line();
-    if (c == 26) return -1;
-    if (c == 3) interrupt_to_top_level();
-    if (c == 7) jump_clean_up();
-    if (c == 16) jump_continue();
+    if (c == KEY_CTRL_Z) return -1;
+    if (c == KEY_CTRL_C) interrupt_to_top_level();
+    if (c == KEY_CTRL_G) jump_clean_up();
+    if (c == KEY_CTRL_P) jump_continue();
     return c;
 }
 
@@ -95,7 +95,7 @@ int edit_line() {
     line_count = 0;
     if (line_editor_enabled()) {
         int c = line_editor_edit(line_buffer, &line_count, LINE_SIZE, &output_column);
-        if (c != 13) {
+        if (c != KEY_ENTER) {
             line_count = 0;
             return leave_line(c);
         }
@@ -104,16 +104,16 @@ int edit_line() {
     }
     for (;;) {
         int c = key_wait() & 0xFF;
-        if (c == 8 || c == 127) {
+        if (c == KEY_BACKSPACE || c == KEY_DEL) {
             erase_last();
-        } else if (c == 13) {
+        } else if (c == KEY_ENTER) {
             line_buffer[line_count++] = '\n';
             screen_putc(13);
             screen_putc(10);
             output_column = 0;
             line_index = 0;
             return hand_out();
-        } else if (c == 9) {
+        } else if (c == KEY_TAB) {
             if (!store(c)) continue;
             do {
                 screen_putc(' ');
@@ -243,10 +243,10 @@ void console_putc(int c, std::FILE* f) {
 void poll_break_keys() {
     if (key_peek() == -1) return;
     int c = key_wait() & 0xFF;
-    if (c == 2) {
+    if (c == KEY_CTRL_B) {
         console_drop_line();
         error_break("BREAK", unbound_symbol);
-    } else if (c == 3) {
+    } else if (c == KEY_CTRL_C) {
         console_drop_line();
         interrupt_to_top_level();
     }

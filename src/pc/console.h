@@ -13,5 +13,3 @@ void console_flush();
 // Before a fatal message: flushes the console and gives the terminal back,
 // so that the message is written to (and stays on) the terminal's own screen.
 void console_prepare_fatal();
-// Enters the PC built-ins into the symbol table.
-void register_pc_builtins();

@@ -4,12 +4,12 @@
 // gives the error number of a service the system lacks.
 #include <cerrno>
 #include <cstdlib>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "io/stream.h"
 #include "pc/console.h"
 #include "pc/screen_builtins.h"
 #include "platform/backend.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 // (DOS command)
 Node* bi_dos(Node* args) {

@@ -1,7 +1,7 @@
 // The drawing built-ins: thin SUBRs that fetch their FIXNUM arguments (each
 // read as the signed 16-bit value of its low 16 bits) and hand them to the
 // graphics routines. All return NIL.
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "pc/graphics.h"
 #include "platform/adapter.h"
 

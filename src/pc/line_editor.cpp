@@ -137,7 +137,7 @@ bool extended_key(int scan) {
 bool character_key(int c) {
     int k = pos;
     switch (c) {
-        case 8: case 127: remove_range(pos > 0 ? pos - 1 : 0, pos); return true;
+        case KEY_BACKSPACE: case KEY_DEL: remove_range(pos > 0 ? pos - 1 : 0, pos); return true;
         case CTRL_A: move_to(0); return true;
         case CTRL_E: move_to(len); return true;
         case CTRL_K: len = pos; redraw(pos); return true;
@@ -148,7 +148,7 @@ bool character_key(int c) {
             remove_range(k, pos);
             return true;
         default:
-            if (c == 9 || (c >= 32 && c <= 126)) {
+            if (c == KEY_TAB || (c >= 32 && c <= 126)) {
                 insert(c);
                 return true;
             }
@@ -176,7 +176,7 @@ int line_editor_edit(std::uint8_t* buffer, std::int16_t* count, int size, std::i
         int c = key_translate(ax) & 0xFF;
         if ((ax & 0xFF) == 0 ? extended_key(ax >> 8) : character_key(c)) continue;
         move_to(len);
-        if (c != 13) return c;
+        if (c != KEY_ENTER) return c;
         std::memcpy(buffer, text, static_cast<std::size_t>(len));
         buffer[len] = '\0';
         history_add(reinterpret_cast<const char*>(buffer));
@@ -185,6 +185,6 @@ int line_editor_edit(std::uint8_t* buffer, std::int16_t* count, int size, std::i
         screen_putc(13);
         screen_putc(10);
         *column = 0;
-        return 13;
+        return KEY_ENTER;
     }
 }

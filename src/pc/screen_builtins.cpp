@@ -3,7 +3,7 @@
 // screen first tells the display so (a terminal then shows the whole 80 x 25
 // screen). The blanks they write are in text_attribute.
 #include "pc/screen_builtins.h"
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "pc/keys.h"
 #include "pc/screen.h"
 #include "platform/adapter.h"

@@ -1,195 +1,255 @@
 // The built-in table: every built-in function and special form, in the
-// order in which initialize enters them, ended by a row without a name.
-#include <iterator>
+// order in which initialize enters them (the order of the symbol table's
+// buckets depends on it). Each library keeps its own rows beside its
+// functions; the table is assembled from them here, at compile time, in the
+// order below: a name of the order that no library has, or that two
+// libraries have, does not compile. Rows that the order does not name follow
+// it, library by library.
 #include "toplevel/builtins.h"
+#include <array>
+#include <cstddef>
 #include "builtins/arith.h"
 #include "builtins/eval_forms.h"
 #include "builtins/lists.h"
 #include "builtins/symbols_strings.h"
-#include "eval/control.h"
-#include "eval/error_builtins.h"
-#include "eval/errors.h"
-#include "io/io_builtins.h"
-#include "memory/collector.h"
-#include "memory/node.h"
-#include "toplevel/builtins.h"
+#include "builtins/control.h"
+#include "builtins/error_builtins.h"
+#include "builtins/io_builtins.h"
+#include "builtins/memory_builtins.h"
+#include "pc/pc_builtins.h"
 
-const BuiltinEntry builtin_table[] = {
-    {"EVAL", KIND_SUBR, bi_eval},
-    {"APPLY", KIND_SUBR, bi_apply},
-    {"FUNCALL", KIND_SUBR, bi_funcall},
-    {"QUOTE", KIND_FSUBR, bi_quote},
-    {"FUNCTION", KIND_FSUBR, bi_function},
-    {"BACKQUOTE", KIND_FSUBR, bi_backquote},
-    {"LAMBDA", KIND_FSUBR, bi_lambda},
-    {"SET", KIND_SUBR, bi_set},
-    {"SETQ", KIND_FSUBR, bi_setq},
-    {"SETF", KIND_FSUBR, bi_setf},
-    {"DEFUN", KIND_FSUBR, bi_defun},
-    {"DEFMACRO", KIND_FSUBR, bi_defmacro},
-    {"GENSYM", KIND_SUBR, bi_gensym},
-    {"MAKE-SYMBOL", KIND_SUBR, bi_make_symbol},
-    {"INTERN", KIND_SUBR, bi_intern},
-    {"SYMBOL-NAME", KIND_SUBR, bi_symbol_name},
-    {"SYMBOL-VALUE", KIND_SUBR, bi_symbol_value},
-    {"SYMBOL-PLIST", KIND_SUBR, bi_symbol_plist},
-    {"GET", KIND_SUBR, bi_get},
-    {"PUTPROP", KIND_SUBR, bi_putprop},
-    {"REMPROP", KIND_SUBR, bi_remprop},
-    {"HASH", KIND_SUBR, bi_hash},
-    {"MAKE-ARRAY", KIND_SUBR, bi_make_array},
-    {"AREF", KIND_SUBR, bi_aref},
-    {"CAR", KIND_SUBR, bi_car},
-    {"CDR", KIND_SUBR, bi_cdr},
-    {"CAAR", KIND_SUBR, bi_caar},
-    {"CADR", KIND_SUBR, bi_cadr},
-    {"CDAR", KIND_SUBR, bi_cdar},
-    {"CDDR", KIND_SUBR, bi_cddr},
-    {"CAAAR", KIND_SUBR, bi_caaar},
-    {"CAADR", KIND_SUBR, bi_caadr},
-    {"CADAR", KIND_SUBR, bi_cadar},
-    {"CADDR", KIND_SUBR, bi_caddr},
-    {"CDAAR", KIND_SUBR, bi_cdaar},
-    {"CDADR", KIND_SUBR, bi_cdadr},
-    {"CDDAR", KIND_SUBR, bi_cddar},
-    {"CDDDR", KIND_SUBR, bi_cdddr},
-    {"CAAAAR", KIND_SUBR, bi_caaaar},
-    {"CAAADR", KIND_SUBR, bi_caaadr},
-    {"CAADAR", KIND_SUBR, bi_caadar},
-    {"CAADDR", KIND_SUBR, bi_caaddr},
-    {"CADAAR", KIND_SUBR, bi_cadaar},
-    {"CADADR", KIND_SUBR, bi_cadadr},
-    {"CADDAR", KIND_SUBR, bi_caddar},
-    {"CADDDR", KIND_SUBR, bi_cadddr},
-    {"CDAAAR", KIND_SUBR, bi_cdaaar},
-    {"CDAADR", KIND_SUBR, bi_cdaadr},
-    {"CDADAR", KIND_SUBR, bi_cdadar},
-    {"CDADDR", KIND_SUBR, bi_cdaddr},
-    {"CDDAAR", KIND_SUBR, bi_cddaar},
-    {"CDDADR", KIND_SUBR, bi_cddadr},
-    {"CDDDAR", KIND_SUBR, bi_cdddar},
-    {"CDDDDR", KIND_SUBR, bi_cddddr},
-    {"CONS", KIND_SUBR, bi_cons},
-    {"LIST", KIND_SUBR, bi_list},
-    {"APPEND", KIND_SUBR, bi_append},
-    {"REVERSE", KIND_SUBR, bi_reverse},
-    {"LAST", KIND_SUBR, bi_last},
-    {"NTH", KIND_SUBR, bi_nth},
-    {"NTHCDR", KIND_SUBR, bi_nthcdr},
-    {"MEMBER", KIND_SUBR, bi_member},
-    {"ASSOC", KIND_SUBR, bi_assoc},
-    {"SUBST", KIND_SUBR, bi_subst},
-    {"SUBLIS", KIND_SUBR, bi_sublis},
-    {"REMOVE", KIND_SUBR, bi_remove},
-    {"LENGTH", KIND_SUBR, bi_length},
-    {"MAPC", KIND_SUBR, bi_mapc},
-    {"MAPCAR", KIND_SUBR, bi_mapcar},
-    {"MAPL", KIND_SUBR, bi_mapl},
-    {"MAPLIST", KIND_SUBR, bi_maplist},
-    {"RPLACA", KIND_SUBR, bi_rplaca},
-    {"RPLACD", KIND_SUBR, bi_rplacd},
-    {"NCONC", KIND_SUBR, bi_nconc},
-    {"DELETE", KIND_SUBR, bi_delete},
-    {"ATOM", KIND_SUBR, bi_atom},
-    {"SYMBOLP", KIND_SUBR, bi_symbolp},
-    {"NUMBERP", KIND_SUBR, bi_numberp},
-    {"BOUNDP", KIND_SUBR, bi_boundp},
-    {"NULL", KIND_SUBR, bi_null},
-    {"NOT", KIND_SUBR, bi_null},
-    {"LISTP", KIND_SUBR, bi_listp},
-    {"CONSP", KIND_SUBR, bi_consp},
-    {"MINUSP", KIND_SUBR, bi_minusp},
-    {"ZEROP", KIND_SUBR, bi_zerop},
-    {"PLUSP", KIND_SUBR, bi_plusp},
-    {"EVENP", KIND_SUBR, bi_evenp},
-    {"ODDP", KIND_SUBR, bi_oddp},
-    {"EQ", KIND_SUBR, bi_eq},
-    {"EQL", KIND_SUBR, bi_eql},
-    {"EQUAL", KIND_SUBR, bi_equal},
-    {"COND", KIND_FSUBR, bi_cond},
-    {"CASE", KIND_FSUBR, bi_case},
-    {"AND", KIND_FSUBR, bi_and},
-    {"OR", KIND_FSUBR, bi_or},
-    {"LET", KIND_FSUBR, bi_let},
-    {"LET*", KIND_FSUBR, bi_let_star},
-    {"IF", KIND_FSUBR, bi_if},
-    {"PROG", KIND_FSUBR, bi_prog},
-    {"PROG*", KIND_FSUBR, bi_prog_star},
-    {"PROG1", KIND_FSUBR, bi_prog1},
-    {"PROG2", KIND_FSUBR, bi_prog2},
-    {"PROGN", KIND_FSUBR, bi_progn},
-    {"GO", KIND_FSUBR, bi_go},
-    {"RETURN", KIND_SUBR, bi_return},
-    {"DO", KIND_FSUBR, bi_do},
-    {"DO*", KIND_FSUBR, bi_do_star},
-    {"DOLIST", KIND_FSUBR, bi_dolist},
-    {"DOTIMES", KIND_FSUBR, bi_dotimes},
-    {"CATCH", KIND_FSUBR, bi_catch},
-    {"THROW", KIND_SUBR, bi_throw},
-    {"ERROR", KIND_SUBR, bi_error},
-    {"CERROR", KIND_SUBR, bi_cerror},
-    {"BREAK", KIND_SUBR, bi_break},
-    {"CLEAN-UP", KIND_SUBR, bi_clean_up},
-    {"CONTINUE", KIND_SUBR, bi_continue},
-    {"ERRSET", KIND_FSUBR, bi_errset},
-    {"BAKTRACE", KIND_SUBR, bi_baktrace},
-    {"EVALHOOK", KIND_SUBR, bi_evalhook},
-    {"TRUNCATE", KIND_SUBR, bi_truncate},
-    {"FLOAT", KIND_SUBR, bi_float},
-    {"+", KIND_SUBR, bi_plus},
-    {"-", KIND_SUBR, bi_minus},
-    {"*", KIND_SUBR, bi_times},
-    {"/", KIND_SUBR, bi_quotient},
-    {"1+", KIND_SUBR, bi_one_plus},
-    {"1-", KIND_SUBR, bi_one_minus},
-    {"REM", KIND_SUBR, bi_rem},
-    {"MIN", KIND_SUBR, bi_min},
-    {"MAX", KIND_SUBR, bi_max},
-    {"ABS", KIND_SUBR, bi_abs},
-    {"SIN", KIND_SUBR, bi_sin},
-    {"COS", KIND_SUBR, bi_cos},
-    {"TAN", KIND_SUBR, bi_tan},
-    {"EXPT", KIND_SUBR, bi_expt},
-    {"EXP", KIND_SUBR, bi_exp},
-    {"SQRT", KIND_SUBR, bi_sqrt},
-    {"RANDOM", KIND_SUBR, bi_random},
-    {"BIT-AND", KIND_SUBR, bi_bit_and},
-    {"BIT-IOR", KIND_SUBR, bi_bit_ior},
-    {"BIT-XOR", KIND_SUBR, bi_bit_xor},
-    {"BIT-NOT", KIND_SUBR, bi_bit_not},
-    {"<", KIND_SUBR, bi_lt},
-    {"<=", KIND_SUBR, bi_le},
-    {"=", KIND_SUBR, bi_num_eq},
-    {"/=", KIND_SUBR, bi_num_ne},
-    {">=", KIND_SUBR, bi_ge},
-    {">", KIND_SUBR, bi_gt},
-    {"STRCAT", KIND_SUBR, bi_strcat},
-    {"SUBSTR", KIND_SUBR, bi_substr},
-    {"STRING", KIND_SUBR, bi_string},
-    {"CHAR", KIND_SUBR, bi_char},
-    {"READ", KIND_SUBR, bi_read},
-    {"PRINT", KIND_SUBR, bi_print},
-    {"PRIN1", KIND_SUBR, bi_prin1},
-    {"PRINC", KIND_SUBR, bi_princ},
-    {"TERPRI", KIND_SUBR, bi_terpri},
-    {"FLATSIZE", KIND_SUBR, bi_flatsize},
-    {"FLATC", KIND_SUBR, bi_flatc},
-    {"OPENI", KIND_SUBR, bi_openi},
-    {"OPENO", KIND_SUBR, bi_openo},
-    {"CLOSE", KIND_SUBR, bi_close},
-    {"READ-CHAR", KIND_SUBR, bi_read_char},
-    {"PEEK-CHAR", KIND_SUBR, bi_peek_char},
-    {"WRITE-CHAR", KIND_SUBR, bi_write_char},
-    {"READ-LINE", KIND_SUBR, bi_read_line},
-    {"LOAD", KIND_SUBR, bi_load},
-    {"GC", KIND_SUBR, bi_gc},
-    {"EXPAND", KIND_SUBR, bi_expand},
-    {"ALLOC", KIND_SUBR, bi_alloc},
-    {"MEM", KIND_SUBR, bi_mem},
-    {"TYPE-OF", KIND_SUBR, bi_type_of},
-    {"EXIT", KIND_SUBR, bi_exit},
-    {nullptr, 0, nullptr},
+namespace {
+
+constexpr BuiltinLibrary libraries[] = {
+    evaluation_library, symbol_string_library, list_library, arithmetic_library, control_library,
+    error_library,      io_library,            memory_library, toplevel_library,
+    pc_library,  // named by no order: entered after all the others
 };
 
-// 146 SUBRs and 27 FSUBRs, then the end row.
-static_assert(std::size(builtin_table) == 174);
+constexpr const char* builtin_order[] = {
+    "EVAL",
+    "APPLY",
+    "FUNCALL",
+    "QUOTE",
+    "FUNCTION",
+    "BACKQUOTE",
+    "LAMBDA",
+    "SET",
+    "SETQ",
+    "SETF",
+    "DEFUN",
+    "DEFMACRO",
+    "GENSYM",
+    "MAKE-SYMBOL",
+    "INTERN",
+    "SYMBOL-NAME",
+    "SYMBOL-VALUE",
+    "SYMBOL-PLIST",
+    "GET",
+    "PUTPROP",
+    "REMPROP",
+    "HASH",
+    "MAKE-ARRAY",
+    "AREF",
+    "CAR",
+    "CDR",
+    "CAAR",
+    "CADR",
+    "CDAR",
+    "CDDR",
+    "CAAAR",
+    "CAADR",
+    "CADAR",
+    "CADDR",
+    "CDAAR",
+    "CDADR",
+    "CDDAR",
+    "CDDDR",
+    "CAAAAR",
+    "CAAADR",
+    "CAADAR",
+    "CAADDR",
+    "CADAAR",
+    "CADADR",
+    "CADDAR",
+    "CADDDR",
+    "CDAAAR",
+    "CDAADR",
+    "CDADAR",
+    "CDADDR",
+    "CDDAAR",
+    "CDDADR",
+    "CDDDAR",
+    "CDDDDR",
+    "CONS",
+    "LIST",
+    "APPEND",
+    "REVERSE",
+    "LAST",
+    "NTH",
+    "NTHCDR",
+    "MEMBER",
+    "ASSOC",
+    "SUBST",
+    "SUBLIS",
+    "REMOVE",
+    "LENGTH",
+    "MAPC",
+    "MAPCAR",
+    "MAPL",
+    "MAPLIST",
+    "RPLACA",
+    "RPLACD",
+    "NCONC",
+    "DELETE",
+    "ATOM",
+    "SYMBOLP",
+    "NUMBERP",
+    "BOUNDP",
+    "NULL",
+    "NOT",
+    "LISTP",
+    "CONSP",
+    "MINUSP",
+    "ZEROP",
+    "PLUSP",
+    "EVENP",
+    "ODDP",
+    "EQ",
+    "EQL",
+    "EQUAL",
+    "COND",
+    "CASE",
+    "AND",
+    "OR",
+    "LET",
+    "LET*",
+    "IF",
+    "PROG",
+    "PROG*",
+    "PROG1",
+    "PROG2",
+    "PROGN",
+    "GO",
+    "RETURN",
+    "DO",
+    "DO*",
+    "DOLIST",
+    "DOTIMES",
+    "CATCH",
+    "THROW",
+    "ERROR",
+    "CERROR",
+    "BREAK",
+    "CLEAN-UP",
+    "CONTINUE",
+    "ERRSET",
+    "BAKTRACE",
+    "EVALHOOK",
+    "TRUNCATE",
+    "FLOAT",
+    "+",
+    "-",
+    "*",
+    "/",
+    "1+",
+    "1-",
+    "REM",
+    "MIN",
+    "MAX",
+    "ABS",
+    "SIN",
+    "COS",
+    "TAN",
+    "EXPT",
+    "EXP",
+    "SQRT",
+    "RANDOM",
+    "BIT-AND",
+    "BIT-IOR",
+    "BIT-XOR",
+    "BIT-NOT",
+    "<",
+    "<=",
+    "=",
+    "/=",
+    ">=",
+    ">",
+    "STRCAT",
+    "SUBSTR",
+    "STRING",
+    "CHAR",
+    "READ",
+    "PRINT",
+    "PRIN1",
+    "PRINC",
+    "TERPRI",
+    "FLATSIZE",
+    "FLATC",
+    "OPENI",
+    "OPENO",
+    "CLOSE",
+    "READ-CHAR",
+    "PEEK-CHAR",
+    "WRITE-CHAR",
+    "READ-LINE",
+    "LOAD",
+    "GC",
+    "EXPAND",
+    "ALLOC",
+    "MEM",
+    "TYPE-OF",
+    "EXIT",
+};
+
+constexpr std::size_t row_count() {
+    std::size_t n = 0;
+    for (BuiltinLibrary lib : libraries) n += lib.size();
+    return n;
+}
+
+constexpr bool same_name(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+// The rows of all libraries one after another; a row is told apart by its
+// place there, as one function may stand in two rows (NULL and NOT).
+constexpr std::array<BuiltinEntry, row_count()> all_rows() {
+    std::array<BuiltinEntry, row_count()> rows{};
+    std::size_t n = 0;
+    for (BuiltinLibrary lib : libraries)
+        for (const BuiltinEntry& row : lib) rows[n++] = row;
+    return rows;
+}
+
+constexpr std::array<BuiltinEntry, row_count()> assemble() {
+    constexpr auto rows = all_rows();
+    std::array<BuiltinEntry, row_count()> table{};
+    std::array<bool, row_count()> taken{};
+    std::size_t filled = 0;
+    for (const char* name : builtin_order) {
+        std::size_t found = rows.size();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (same_name(name, rows[i].name)) {
+                if (found != rows.size() || taken[i]) throw "a built-in is named twice";
+                found = i;
+            }
+        if (found == rows.size()) throw "a built-in of the order is in no library";
+        taken[found] = true;
+        table[filled++] = rows[found];
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (taken[i]) continue;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (k != i && same_name(rows[i].name, rows[k].name)) throw "a built-in is named twice";
+        table[filled++] = rows[i];
+    }
+    return table;
+}
+
+constexpr auto builtin_rows = assemble();
+
+}  // namespace
+
+constinit const BuiltinLibrary builtin_table{builtin_rows};

@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <cerrno>
 #include <cstring>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/context.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
-#include "io/io_builtins.h"
+#include "memory/protect.h"
+#include "builtins/io_builtins.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/stream.h"
@@ -30,7 +30,7 @@
 #include "platform/png_writer.h"
 #include "platform/stream_backend.h"
 #include "toplevel/builtins.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 static const char* const BANNER =
     "MORVA version 1.6, an object Lisp for the PC, re-created for Linux in 2026";
@@ -70,7 +70,7 @@ static int run_top_level(int argc, char** argv, bool quiet) {
     // the top level's context is begun, so that every jump back here leaves
     // it registered.
     Node* toplevel_expr = nullptr;
-    protect_push(&toplevel_expr);
+    ProtectMark top_mark = protect_push(&toplevel_expr);
 
     Context top_context;
     context_begin(&top_context, CTX_TOPLEVEL | CTX_ERROR, s_true);
@@ -98,10 +98,12 @@ static int run_top_level(int argc, char** argv, bool quiet) {
                 }
                 toplevel_expr = eval_form(toplevel_expr);
                 std_print(toplevel_expr);
+                protect_check_at(top_mark - 1);  // only toplevel_expr registered
             }
         });
     } while (!input_ended);
     context_end(&top_context);
+    protect_restore(top_mark);
     console_flush();
     return platform::standard_output_failed() ? 1 : 0;
 }

@@ -21,12 +21,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include "builtins/args.h"
+#include "eval/args.h"
 #include "eval/context.h"
 #include "eval/errors.h"
 #include "eval/eval.h"
-#include "eval/protect.h"
-#include "io/io_builtins.h"
+#include "memory/protect.h"
+#include "builtins/io_builtins.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/stream.h"
@@ -35,7 +35,7 @@
 #include "objects/objects.h"
 #include "platform/headless.h"
 #include "toplevel/builtins.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 
@@ -170,12 +170,12 @@ void initialise_interpreter() {
     context_begin(&ctx, CTX_TOPLEVEL | CTX_ERROR, &marker);
     int code = context_run(&ctx, [] {
         initialize();
-        define_builtin("DOS", KIND_SUBR, fuzz_dos);
-        define_builtin("EXIT", KIND_SUBR, fuzz_exit);
-        define_builtin("OPENI", KIND_SUBR, fuzz_openi);
-        define_builtin("OPENO", KIND_SUBR, fuzz_openo);
-        define_builtin("LOAD", KIND_SUBR, fuzz_load);
-        define_builtin("EXPAND", KIND_SUBR, fuzz_expand);
+        define_builtin({"DOS", KIND_SUBR, fuzz_dos});
+        define_builtin({"EXIT", KIND_SUBR, fuzz_exit});
+        define_builtin({"OPENI", KIND_SUBR, fuzz_openi});
+        define_builtin({"OPENO", KIND_SUBR, fuzz_openo});
+        define_builtin({"LOAD", KIND_SUBR, fuzz_load});
+        define_builtin({"EXPAND", KIND_SUBR, fuzz_expand});
         take_snapshot();
     });
     context_end(&ctx);

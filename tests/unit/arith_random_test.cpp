@@ -3,7 +3,7 @@
 // the sequence from a fresh interpreter; here the shape of the draws).
 #include <gtest/gtest.h>
 
-#include "builtins/arith_random.h"
+#include "builtins/arith.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <algorithm>
 #include <cstring>
-#include "io/io_builtins.h"
-#include "eval/protect.h"
+#include "builtins/io_builtins.h"
+#include "memory/protect.h"
 #include "memory/symbols.h"
 #include "support.h"
 

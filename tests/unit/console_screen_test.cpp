@@ -6,7 +6,7 @@
 #include "platform/key_decode.h"
 #include "platform/keyboard.h"
 #include <unistd.h>
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

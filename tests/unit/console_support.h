@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "eval/eval.h"
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/reader.h"
 #include "io/stream.h"
 #include "pc/console.h"

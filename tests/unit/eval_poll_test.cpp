@@ -6,7 +6,7 @@
 #include "console_support.h"
 #include "eval/context.h"
 #include "memory/symbols.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
-#include "eval/protect.h"
-#include "io/io_builtins.h"
+#include "memory/protect.h"
+#include "builtins/io_builtins.h"
 #include "memory/symbols.h"
 #include "memory/walk_stack.h"
 #include "support.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

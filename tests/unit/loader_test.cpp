@@ -3,7 +3,7 @@
 #include <dirent.h>
 #include <cstdio>
 #include <string>
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "memory/symbols.h"
 #include "support.h"
 
@@ -32,7 +32,7 @@ std::string write_file(const char* name, const char* text) {
 
 TEST(Loader, AbandonedLoadsLeaveTheirFilesToTheCollector) {
     ensure_interpreter();
-    define_builtin("TEST-ABANDON", KIND_SUBR, abandon);
+    define_builtin({"TEST-ABANDON", KIND_SUBR, abandon});
     std::string path = write_file("abandon.lsp", "(test-abandon)\n");
     mark_and_sweep();
     int before = open_descriptors();

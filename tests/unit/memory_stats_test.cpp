@@ -1,11 +1,11 @@
 // The MEM report and the growth rules of the heap.
 #include <algorithm>
 #include <string>
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/stream.h"
 #include "memory/symbols.h"
 #include "support.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "objects/objects.h"
 #include "support.h"
 #include "text_stream.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

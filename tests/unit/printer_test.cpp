@@ -8,7 +8,7 @@
 #include "memory/symbols.h"
 #include "support.h"
 #include "text_stream.h"
-#include "toplevel/globals.h"
+#include "memory/globals.h"
 
 namespace {
 

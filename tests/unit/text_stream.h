@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
-#include "eval/protect.h"
+#include "memory/protect.h"
 #include "io/stream.h"
 #include "memory/node.h"
 

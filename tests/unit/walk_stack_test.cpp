@@ -2,7 +2,7 @@
 // stack back at the height its target had.
 #include <cstdio>
 #include <string>
-#include "io/io_builtins.h"
+#include "builtins/io_builtins.h"
 #include "memory/symbols.h"
 #include "memory/walk_stack.h"
 #include "support.h"

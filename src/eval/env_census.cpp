@@ -1,6 +1,0 @@
-// The binding census's state.
-#include "eval/env_census.h"
-
-bool census_trusted = true;
-std::uint64_t census_epoch = 0;
-bool census_plists_given = false;
