@@ -2,6 +2,8 @@
 """The command line: --help/-h, --version, unknown options, --, -q/--quiet,
 and scripts that start with a #! line run as programs."""
 import argparse, os, subprocess, sys, tempfile
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from checks import check, status  # noqa: E402
 
 def run(morva, args, stdin="", cwd=None):
     p = subprocess.run([morva] + args, input=stdin.encode(), cwd=cwd,
@@ -12,21 +14,12 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--morva", required=True)
     morva = os.path.abspath(ap.parse_args().morva)
-    failures = []
-
-    def check(name, cond, detail=""):
-        print(("ok: " if cond else "FAIL: ") + name)
-        if not cond:
-            failures.append(name)
-            if detail:
-                print(detail)
-
     banner = "MORVA version 1.6"
     for flag in ["--help", "-h"]:
         rc, out, err = run(morva, [flag])
         check(flag + " prints the usage to stdout and exits 0",
               rc == 0 and out.startswith("usage: morva ") and err == "", repr((rc, out, err)))
-        for opt in ["--help", "--version", "--quiet", "--edit", "--stack N", "--screenshot FILE.png", "--"]:
+        for opt in ["--help", "--version", "--quiet", "--edit", "--stack N", "--grow", "--screenshot FILE.png", "--"]:
             check(flag + " lists " + opt, opt in out)
 
     rc, out, err = run(morva, ["--version"])
@@ -74,7 +67,7 @@ def main():
         check("a #!/usr/bin/env morva script runs",
               p.returncode == 0 and out.split("\n")[1:] == ['; loading "%s"' % script, "3", ""],
               repr((p.returncode, out, p.stderr)))
-    return 1 if failures else 0
+    return status()
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -7,16 +7,10 @@ program runs an installed example and prints what it should.
     installed.py --build DIR --cmake CMAKE [--cpack CPACK]
 """
 import argparse, os, shutil, subprocess, sys, tempfile
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from checks import check, status  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-failures = []
-
-def check(name, cond, detail=""):
-    print(("ok: " if cond else "FAIL: ") + name)
-    if not cond:
-        failures.append(name)
-        if detail:
-            print(detail)
 
 def check_tree(label, root, prefix):
     usr = root + prefix
@@ -74,7 +68,7 @@ def main():
                 check("dpkg-deb -x unpacks it", p.returncode == 0, p.stderr)
                 if p.returncode == 0:
                     check_tree("the package", unpacked, "/usr")
-    return 1 if failures else 0
+    return status()
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -8,6 +8,8 @@ by pixel through --screenshot, interactive programs driven by scripted keys
 """
 import argparse, os, shutil, subprocess, sys, tempfile, time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from checks import check, status  # noqa: E402
 from png_pixels import read_png, colour_counts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -17,14 +19,6 @@ BLACK, WHITE6 = (0, 0, 0), (255, 255, 255)
 BLUE, CYAN, MAGENTA, GREY = (0, 0, 170), (0, 170, 170), (170, 0, 170), (170, 170, 170)
 GREEN, RED, BROWN = (0, 170, 0), (170, 0, 0), (170, 85, 0)
 
-failures = []
-
-def check(name, cond, detail=""):
-    print(("ok: " if cond else "FAIL: ") + name)
-    if not cond:
-        failures.append(name)
-        if detail:
-            print(detail)
 
 def run(morva, work, args, stdin=b""):
     p = subprocess.run([morva] + args, input=stdin, cwd=work, stdout=subprocess.PIPE,
@@ -187,7 +181,7 @@ def main():
         keys_through_pipe(morva, work)
         pictures(morva, work)
         keys_on_terminal(morva, work)
-    return 1 if failures else 0
+    return status()
 
 if __name__ == "__main__":
     sys.exit(main())
