@@ -35,7 +35,10 @@
 inline bool census_trusted = true;
 inline std::uint64_t census_epoch = 0;
 
+// A lambda list may name NIL: that binding is made, but NIL evaluates to
+// itself and is never looked up, so there is nothing to note.
 inline void census_note_bound(Node* sym) {
+    if (sym == nullptr) return;
     if ((sym->flags & FLAG_WATCHED) != 0) ++census_epoch;
     sym->flags |= FLAG_BOUND;
 }

@@ -98,3 +98,8 @@ g2
 > ((Q . 1))
 > GLOBAL
 > 
+=== a lambda list that names NIL binds it, and NIL still evaluates to itself
+((lambda (nil x) (list x nil)) 1 2)
+--- output
+> (2 NIL)
+> 
